@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/record.h"
+
+namespace kinora {
+
+/// The host's configuration of the module, with its values before the host has spoken.
+struct ModuleKeys {
+    std::string apiKey{};
+    std::string userId{};
+    std::optional<std::int64_t> assessmentId{};
+    bool isAppBarTransparent = false;
+    std::string fontFamily = "Montserrat";
+    std::string primaryColor = "#3E66B9";
+    std::string startingPage = "directory";
+    std::string apiBaseUrl{};
+    std::optional<std::map<std::string, nlohmann::ordered_json>> textTheme{};
+    std::optional<std::map<std::string, nlohmann::ordered_json>> colorTheme{};
+    std::optional<std::vector<nlohmann::ordered_json>> workoutCategories{};
+
+    KINORA_RECORD(ModuleKeys, (apiKey, "apiKey"), (userId, "userId"),
+                  (assessmentId, "assessmentId"), (isAppBarTransparent, "isAppBarTransparent"),
+                  (fontFamily, "fontFamily"), (primaryColor, "primaryColor"),
+                  (startingPage, "startingPage"), (apiBaseUrl, "apiBaseUrl"),
+                  (textTheme, "textTheme"), (colorTheme, "colorTheme"),
+                  (workoutCategories, "workoutCategories"))
+};
+
+}  // namespace kinora
