@@ -1,6 +1,9 @@
 #include "persistence/module_keys_manager.h"
 
+#include <limits>
 #include <stdexcept>
+
+#include "navigation/routes.h"
 
 namespace kinora {
 
@@ -66,8 +69,12 @@ ModuleKeysUpdate parseModuleKeysMessage(const std::string& message) {
     update.apiKey = optionalText(root, "apiKey").value_or("");
     update.userId = optionalText(root, "userId").value_or("");
     if (const Json* id = valueOf(root, "assessmentId")) {
-        if (!id->is_number_integer()) {
-            wrongType("assessmentId", "an integer", *id);
+        // An unsigned number above the 64-bit range would wrap around to another id.
+        if (!id->is_number_integer() ||
+            (id->is_number_unsigned() &&
+             id->get<std::uint64_t>() >
+                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
+            wrongType("assessmentId", "a 64-bit integer", *id);
         }
         update.assessmentId = id->get<std::int64_t>();
     }
@@ -114,28 +121,22 @@ void ModuleKeysManager::updateModuleKeys(const ModuleKeysUpdate& update) {
 std::string getRoute(const std::string& startingPage, std::optional<std::int64_t> assessmentId,
                      const std::string& apiKey, const std::string& userId) {
     if (apiKey.empty() || userId.empty()) {
-        return "/empty-keys";
-    }
-    if (startingPage == "assessments") {
-        return "/assessments";
+        return std::string(routes::emptyKeys.path);
     }
     if (startingPage == "assessment") {
         // Without an id there is no assessment to preview; the list is the closest useful page.
-        return assessmentId ? "/assessment/" + std::to_string(*assessmentId) : "/assessments";
+        return assessmentId ? assessmentLocation(assessmentId)
+                            : std::string(routes::assessments.path);
     }
-    if (startingPage == "prescriptions") {
-        return "/prescriptions";
+    // The other start pages are the names of their routes.
+    for (const RouteDefinition& route :
+         {routes::assessments, routes::prescriptions, routes::workout, routes::minis,
+          routes::movementHealthDashboard}) {
+        if (startingPage == route.name) {
+            return std::string(route.path);
+        }
     }
-    if (startingPage == "workout") {
-        return "/workout";
-    }
-    if (startingPage == "minis") {
-        return "/minis";
-    }
-    if (startingPage == "movement-health-dashboard") {
-        return "/movement-health-dashboard";
-    }
-    return "/";
+    return std::string(routes::directory.path);
 }
 
 }  // namespace kinora

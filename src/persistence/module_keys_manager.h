@@ -16,17 +16,17 @@ namespace kinora {
 /// One "getResult" configuration as read from the host's message: a field without a value keeps
 /// the current one, except the key, the user and the categories, which are always replaced.
 struct ModuleKeysUpdate {
-    std::optional<std::string> apiBaseUrl;
-    std::string apiKey;
-    std::optional<std::int64_t> assessmentId;
-    std::optional<std::map<std::string, nlohmann::ordered_json>> colorTheme;
-    std::optional<std::string> fontFamily;
-    std::optional<bool> isAppBarTransparent;
-    std::optional<std::string> primaryColor;
-    std::optional<std::string> startingPage;
-    std::optional<std::map<std::string, nlohmann::ordered_json>> textTheme;
-    std::string userId;
-    std::vector<nlohmann::ordered_json> workoutCategories;
+    std::optional<std::string> apiBaseUrl{};
+    std::string apiKey{};
+    std::optional<std::int64_t> assessmentId{};
+    std::optional<std::map<std::string, nlohmann::ordered_json>> colorTheme{};
+    std::optional<std::string> fontFamily{};
+    std::optional<bool> isAppBarTransparent{};
+    std::optional<std::string> primaryColor{};
+    std::optional<std::string> startingPage{};
+    std::optional<std::map<std::string, nlohmann::ordered_json>> textTheme{};
+    std::string userId{};
+    std::vector<nlohmann::ordered_json> workoutCategories{};
 };
 
 /// Reads the "getResult" message text; throws on text that is not a JSON object or on a key of

@@ -1,0 +1,145 @@
+#include "services/method_channel_service.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/fakes/module_harness.h"
+#include "persistence/module_keys_manager.h"
+#include "persistence/usage_data_manager.h"
+#include "services/host_channel.h"
+
+namespace kinora {
+namespace {
+
+using fakes::failure;
+using fakes::LoopbackMessenger;
+using fakes::ModuleHarness;
+using fakes::success;
+
+constexpr const char* kConfiguration =
+    R"({"apiKey": "k", "userId": "u", "startingPage": "minis", "assessmentId": 3})";
+
+class MethodChannelServiceTest : public ::testing::Test, protected ModuleHarness {
+protected:
+    void countSomething() {
+        store.notifier(usageDataManagerProvider).incrementWorkoutsStarted();
+        store.notifier(usageDataManagerProvider).incrementExercisesViewed();
+    }
+    ModuleKeys keys() { return store.read(moduleKeysManagerProvider); }
+    UsageData usage() { return store.read(usageDataManagerProvider); }
+};
+
+TEST_F(MethodChannelServiceTest, TheRegistrationOutlivesTheDiscardedService) {
+    EXPECT_FALSE(store.exists(methodChannelServiceProvider)) << "nothing observes the service";
+    countSomething();
+
+    const MethodReply reply = getResult(kConfiguration);
+
+    ASSERT_NE(success(reply), nullptr);
+    EXPECT_TRUE(success(reply)->result.isNull());
+    EXPECT_EQ(keys().startingPage, "minis");
+    EXPECT_EQ(keys().assessmentId, 3);
+    EXPECT_EQ(usage(), UsageData{}) << "each configuration starts the counters again";
+}
+
+TEST_F(MethodChannelServiceTest, OtherMethodsAreAnsweredWithAnEmptySuccessAndChangeNothing) {
+    getResult(kConfiguration);
+    countSomething();
+    const ModuleKeys before = keys();
+    const UsageData counted = usage();
+    for (const char* method : {"receiveResult", "getresult", "GetResult", ""}) {
+        const MethodReply reply = hostCall(method, R"({"apiKey": "other", "userId": "other"})");
+        ASSERT_NE(success(reply), nullptr) << method;
+        EXPECT_TRUE(success(reply)->result.isNull()) << method;
+    }
+    loop.runPending();
+    EXPECT_EQ(keys(), before);
+    EXPECT_EQ(usage(), counted);
+}
+
+TEST_F(MethodChannelServiceTest, AMalformedConfigurationFailsTheCallAfterResettingTheCounters) {
+    getResult(kConfiguration);
+    const ModuleKeys before = keys();
+    const std::pair<EncodableValue, const char*> cases[] = {
+        {EncodableMap{{"apiKey", "k2"}, {"userId", "u2"}}, "must be a text"},
+        {EncodableValue{}, "must be a text"},
+        {EncodableValue{42}, "must be a text"},
+        {"not json", "parse error"},
+        {R"({"apiKey": "k2", "userId": "u2", "assessmentId": "7"})", "assessmentId"},
+        {R"({"apiKey": "k2", "userId": "u2", "theme": {"colors": []}})", "colors"},
+    };
+    for (const auto& [argument, text] : cases) {
+        countSomething();
+        const MethodReply reply = hostCall("getResult", argument);
+        ASSERT_NE(failure(reply), nullptr) << text;
+        EXPECT_EQ(failure(reply)->code, "error");
+        EXPECT_THAT(failure(reply)->message.value_or(""), ::testing::HasSubstr(text));
+        loop.runPending();
+        EXPECT_EQ(keys(), before) << text;
+        EXPECT_EQ(usage(), UsageData{}) << text;
+    }
+
+    const MethodReply garbled = StandardMethodCodec::decodeEnvelope(hostSend(ByteMessage{7, 9, 'g'}));
+    EXPECT_NE(failure(garbled), nullptr) << "a frame that cannot be decoded is answered";
+    EXPECT_EQ(keys(), before);
+}
+
+TEST_F(MethodChannelServiceTest, SendDataDeliversTheTextAndSwallowsEveryHostOutcome) {
+    MethodChannel hostChannel{host, std::string(kHostChannelName)};
+    struct Case {
+        const char* name;
+        MethodChannel::Handler hostHandler;
+    };
+    const std::vector<Case> cases{
+        {"host answers", [](MethodCall) -> Task<EncodableValue> { co_return "thanks"; }},
+        {"host fails", [](MethodCall) -> Task<EncodableValue> { throw PlatformError("nope"); }},
+        {"host does not handle it", nullptr},
+    };
+    for (const auto& c : cases) {
+        hostChannel.setMethodCallHandler(c.hostHandler);
+        const std::size_t before = hostReceivedCalls().size();
+        std::string outcome = "running";
+        auto sending = start(
+            store.read(methodChannelServiceProvider)->sendData(R"({"n":1})"),
+            [&] { outcome = "done"; }, [&](std::exception_ptr) { outcome = "failed"; });
+        loop.runPending();
+        EXPECT_EQ(outcome, "done") << c.name;
+        ASSERT_EQ(hostReceivedCalls().size(), before + 1) << c.name;
+        EXPECT_EQ(hostReceivedCalls().back(), (MethodCall{"receiveResult", R"({"n":1})"})) << c.name;
+    }
+}
+
+TEST(MethodChannelServiceWithoutMessenger, CreatingAndSendingIgnoreTheMissingMessenger) {
+    VirtualEventLoop loop;
+    Store store{loop};
+    std::string outcome = "running";
+    auto sending = start(
+        store.read(methodChannelServiceProvider)->sendData("{}"), [&] { outcome = "done"; },
+        [&](std::exception_ptr) { outcome = "failed"; });
+    loop.runPending();
+    EXPECT_EQ(outcome, "done");
+}
+
+TEST(MethodChannelServiceLifetime, TheHandlerIsUnregisteredWhenTheStoreGoes) {
+    VirtualEventLoop loop;
+    auto [module, host] = LoopbackMessenger::pair(loop);
+    {
+        Store store{loop, {binaryMessengerProvider.overrideWithValue(module)}};
+        store.read(methodChannelServiceProvider);
+        loop.runPending();
+        EXPECT_TRUE(module->hasHandler(std::string(kHostChannelName)));
+    }
+    EXPECT_FALSE(module->hasHandler(std::string(kHostChannelName)));
+    ByteMessage reply{0xEE};
+    host->send(std::string(kHostChannelName),
+               StandardMethodCodec::encodeMethodCall({"getResult", "{}"}),
+               [&](ByteMessage answer) { reply = std::move(answer); });
+    loop.runPending();
+    EXPECT_TRUE(reply.empty()) << "nobody is left to handle the call";
+}
+
+}  // namespace
+}  // namespace kinora
