@@ -1,0 +1,100 @@
+#include "host/demo_host.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+
+#include <cstdio>
+#include <exception>
+
+namespace kinora::host {
+
+namespace {
+
+const char* const kHostPage = R"(
+import QtQuick
+import QtQuick.Controls
+Rectangle {
+    signal openRequested()
+    color: "#F1EBE3"
+    Column {
+        anchors.centerIn: parent
+        spacing: 16
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Demo host"; font.pixelSize: 24; font.bold: true; color: "#172957" }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "The module has closed."; font.pixelSize: 14; color: "#4F4F4F" }
+        Button { objectName: "open-module"; anchors.horizontalCenter: parent.horizontalCenter; text: "Open Kinora"; onClicked: openRequested() }
+    }
+}
+)";
+
+}  // namespace
+
+DemoHost::DemoHost(HostOptions options)
+    : options_(std::move(options)),
+      channel_(module_.hostMessenger(), std::string(kHostChannelName)) {
+    window_.resize(options_.width, options_.height);
+    window_.setColor(Qt::white);
+    channel_.setMethodCallHandler([](MethodCall call) -> Task<EncodableValue> {
+        if (call.method != "receiveResult") {
+            throw MethodNotHandledError(kHostChannelName, call.method);
+        }
+        if (const auto* text = call.arguments.getIf<std::string>()) {
+            std::fprintf(stdout, "%s\n", text->c_str());
+            std::fflush(stdout);
+        }
+        co_return EncodableValue{};
+    });
+    connect(&module_, &KinoraModule::closeRequested, this, &DemoHost::closeModule);
+}
+
+DemoHost::~DemoHost() = default;
+
+void DemoHost::start() {
+    openModule();
+    window_.show();
+}
+
+void DemoHost::openModule() {
+    if (hostPage_ != nullptr) {
+        hostPage_->setVisible(false);
+    }
+    module_.showIn(window_);
+    if (!options_.stdioRelay) {
+        sendConfiguration();
+    }
+}
+
+void DemoHost::sendConfiguration() {
+    const std::string configuration = options_.configuration.dump();
+    pendingCall_ = kinora::start(
+        channel_.invokeMethod("getResult", EncodableValue(configuration)), [](EncodableValue) {},
+        [](std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "kinora-demo-host: the module refused the configuration: %s\n", e.what());
+            }
+        });
+}
+
+void DemoHost::closeModule() {
+    module_.hide();
+    showHostPage();
+}
+
+void DemoHost::showHostPage() {
+    if (hostPage_ == nullptr) {
+        QQmlComponent component(&hostEngine_);
+        component.setData(kHostPage, QUrl(QStringLiteral("qrc:/demo-host/HostPage.qml")));
+        hostPage_ = qobject_cast<QQuickItem*>(component.create());
+        if (hostPage_ == nullptr) {
+            std::fprintf(stderr, "kinora-demo-host: %s\n", qPrintable(component.errorString()));
+            return;
+        }
+        hostPage_->setParentItem(window_.contentItem());
+        hostPage_->setSize(window_.contentItem()->size());
+        connect(hostPage_, SIGNAL(openRequested()), this, SLOT(reopen()));
+    }
+    hostPage_->setVisible(true);
+}
+
+}  // namespace kinora::host

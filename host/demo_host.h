@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <memory>
+
+#include "core/task.h"
+#include "host/host_config.h"
+#include "platform/qt/kinora_module.h"
+#include "services/method_channel.h"
+
+class QQuickItem;
+
+namespace kinora::host {
+
+/// A small host application: a phone-sized window that opens the module, hands it the
+/// configuration, prints the usage counters it gets back and closes the module when asked.
+class DemoHost : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DemoHost(HostOptions options);
+    ~DemoHost() override;
+
+    QQuickWindow& window() { return window_; }
+    KinoraModule& module() { return module_; }
+
+    /// Shows the window with the module open.
+    void start();
+
+private slots:
+    void reopen() { openModule(); }
+
+private:
+    void openModule();
+    void closeModule();
+    void sendConfiguration();
+    void showHostPage();
+
+    HostOptions options_;
+    QQuickWindow window_;
+    KinoraModule module_;
+    MethodChannel channel_;
+    QQmlEngine hostEngine_;
+    QQuickItem* hostPage_ = nullptr;
+    TaskHandle pendingCall_;
+};
+
+}  // namespace kinora::host

@@ -1,0 +1,131 @@
+#include "host/host_config.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kinora::host {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void fail(const QString& message) {
+    std::fprintf(stderr, "kinora-demo-host: %s\n", qPrintable(message));
+    std::exit(2);
+}
+
+Json parseJsonOption(const QString& name, const QString& text) {
+    try {
+        return Json::parse(text.toStdString());
+    } catch (const Json::exception& error) {
+        fail(QStringLiteral("--%1 is not valid JSON: %2").arg(name, QString::fromUtf8(error.what())));
+    }
+}
+
+Json readConfigFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("cannot read %1").arg(path));
+    }
+    Json config = parseJsonOption(QStringLiteral("config"), QString::fromUtf8(file.readAll()));
+    if (!config.is_object()) {
+        fail(QStringLiteral("%1 must hold a JSON object").arg(path));
+    }
+    return config;
+}
+
+}  // namespace
+
+HostOptions parseHostOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A host application that embeds the Kinora Module in a phone-sized window, sends it the "
+        "\"getResult\" configuration and prints every \"receiveResult\" JSON on standard output."));
+    parser.addHelpOption();
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("JSON file with the configuration (flags override it)."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption apiKey(QStringLiteral("api-key"), QStringLiteral("Backend API key."), QStringLiteral("key"));
+    const QCommandLineOption userId(QStringLiteral("user-id"), QStringLiteral("The user's id."), QStringLiteral("id"));
+    const QCommandLineOption baseUrl(QStringLiteral("base-url"), QStringLiteral("Backend base URL."), QStringLiteral("url"));
+    const QCommandLineOption startPage(QStringLiteral("start-page"),
+                                       QStringLiteral("directory, assessments, assessment, prescriptions, workout, minis or movement-health-dashboard."),
+                                       QStringLiteral("page"));
+    const QCommandLineOption assessmentId(QStringLiteral("assessment-id"), QStringLiteral("Assessment to open with --start-page assessment."), QStringLiteral("id"));
+    const QCommandLineOption primaryColor(QStringLiteral("primary-color"), QStringLiteral("Primary colour, e.g. #3E66B9."), QStringLiteral("hex"));
+    const QCommandLineOption transparent(QStringLiteral("transparent-app-bar"), QStringLiteral("Transparent top bars."));
+    const QCommandLineOption fontFamily(QStringLiteral("font-family"), QStringLiteral("Font family of the top bar title."), QStringLiteral("family"));
+    const QCommandLineOption colors(QStringLiteral("colors"), QStringLiteral("JSON object of theme colours, e.g. {\"assessments\":\"#000000\"}."), QStringLiteral("json"));
+    const QCommandLineOption textStyles(QStringLiteral("text-styles"), QStringLiteral("JSON object of theme text styles."), QStringLiteral("json"));
+    const QCommandLineOption categories(QStringLiteral("categories"), QStringLiteral("JSON array of workout categories."), QStringLiteral("json"));
+    const QCommandLineOption stdio(QStringLiteral("stdio"),
+                                   QStringLiteral("Relay the module's channel over standard input/output (see docs/HOST_CHANNEL.md) instead of sending the configuration itself."));
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"), QStringLiteral("Write a PNG of what the window shows, whenever it changes, into this folder."), QStringLiteral("dir"));
+    const QCommandLineOption exitAfter(QStringLiteral("exit-after"), QStringLiteral("Quit after this many seconds."), QStringLiteral("seconds"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
+    parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
+                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, size});
+    parser.process(arguments);
+
+    HostOptions options;
+    Json& configuration = options.configuration;
+    if (parser.isSet(config)) {
+        configuration = readConfigFile(parser.value(config));
+    }
+    const auto setText = [&](const QCommandLineOption& option, const char* key) {
+        if (parser.isSet(option)) {
+            configuration[key] = parser.value(option).toStdString();
+        }
+    };
+    setText(apiKey, "apiKey");
+    setText(userId, "userId");
+    setText(baseUrl, "apiBaseUrl");
+    setText(startPage, "startingPage");
+    setText(primaryColor, "primaryColor");
+    setText(fontFamily, "fontFamily");
+    if (parser.isSet(assessmentId)) {
+        bool ok = false;
+        const qlonglong id = parser.value(assessmentId).toLongLong(&ok);
+        if (!ok) {
+            fail(QStringLiteral("--assessment-id must be an integer"));
+        }
+        configuration["assessmentId"] = id;
+    }
+    if (parser.isSet(transparent)) {
+        configuration["isAppBarTransparent"] = true;
+    }
+    if (parser.isSet(colors)) {
+        configuration["theme"]["colors"] = parseJsonOption(QStringLiteral("colors"), parser.value(colors));
+    }
+    if (parser.isSet(textStyles)) {
+        configuration["theme"]["text_styles"] = parseJsonOption(QStringLiteral("text-styles"), parser.value(textStyles));
+    }
+    if (parser.isSet(categories)) {
+        configuration["workout_categories"] = parseJsonOption(QStringLiteral("categories"), parser.value(categories));
+    }
+    options.stdioRelay = parser.isSet(stdio);
+    if (parser.isSet(screenshots)) {
+        options.screenshotDir = parser.value(screenshots).toStdString();
+    }
+    if (parser.isSet(exitAfter)) {
+        bool ok = false;
+        options.exitAfterSeconds = parser.value(exitAfter).toDouble(&ok);
+        if (!ok) {
+            fail(QStringLiteral("--exit-after must be a number"));
+        }
+    }
+    if (parser.isSet(size)) {
+        const QStringList parts = parser.value(size).split(QLatin1Char('x'));
+        if (parts.size() != 2 || parts[0].toInt() <= 0 || parts[1].toInt() <= 0) {
+            fail(QStringLiteral("--size must look like 390x844"));
+        }
+        options.width = parts[0].toInt();
+        options.height = parts[1].toInt();
+    }
+    return options;
+}
+
+}  // namespace kinora::host

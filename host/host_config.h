@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace kinora::host {
+
+/// What the demo host was asked to do on its command line.
+struct HostOptions {
+    nlohmann::ordered_json configuration = nlohmann::ordered_json::object();
+    bool stdioRelay = false;
+    std::optional<std::string> screenshotDir;
+    std::optional<double> exitAfterSeconds;
+    int width = 390;
+    int height = 844;
+};
+
+/// Reads the command line; exits the process with the usage text on --help or a bad flag.
+HostOptions parseHostOptions(const QStringList& arguments);
+
+}  // namespace kinora::host

@@ -1,0 +1,40 @@
+#include <QGuiApplication>
+#include <QTimer>
+
+#include "host/demo_host.h"
+#include "host/host_config.h"
+#include "host/screenshot_writer.h"
+#include "host/stdio_relay.h"
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    // Qt Multimedia decodes the module's media with its ffmpeg backend.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("kinora-demo-host"));
+    const kinora::host::HostOptions options = kinora::host::parseHostOptions(QGuiApplication::arguments());
+
+    kinora::host::DemoHost host(options);
+    std::unique_ptr<kinora::host::StdioRelay> relay;
+    if (options.stdioRelay) {
+        relay = std::make_unique<kinora::host::StdioRelay>(host.module().hostMessenger(),
+                                                           std::string(kinora::kHostChannelName));
+        QObject::connect(relay.get(), &kinora::host::StdioRelay::inputClosed, &app, &QGuiApplication::quit);
+    }
+    std::unique_ptr<kinora::host::ScreenshotWriter> screenshots;
+    if (options.screenshotDir) {
+        screenshots = std::make_unique<kinora::host::ScreenshotWriter>(
+            host.window(), QString::fromStdString(*options.screenshotDir));
+    }
+    if (options.exitAfterSeconds) {
+        QTimer::singleShot(static_cast<int>(*options.exitAfterSeconds * 1000), &app, [&] {
+            if (screenshots) {
+                screenshots->captureNow();
+            }
+            QGuiApplication::quit();
+        });
+    }
+    host.start();
+    return QGuiApplication::exec();
+}

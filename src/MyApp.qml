@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Kinora
+
+// The module's root view: the router's page stack in the host's theme.
+Item {
+    id: root
+    objectName: "kinora-root"
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
+    RouterModel {
+        id: router
+        onPagesChanged: root.syncStack()
+    }
+
+    // Each page of the stack: the route's screen, told which page it is when it asks.
+    Component {
+        id: pageHost
+        Item {
+            property var page
+            Loader {
+                anchors.fill: parent
+                source: page ? page.screen : ""
+                onLoaded: if (item.hasOwnProperty("page")) item.page = page
+            }
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "page-stack"
+        anchors.fill: parent
+    }
+
+    // Brings the view's stack in line with the router's: pages both share stay, the rest is
+    // popped and the router's new pages pushed. A new router shares nothing and replaces all.
+    function syncStack() {
+        const pages = router.pages
+        let shared = 0
+        while (shared < stack.depth && shared < pages.length) {
+            const item = stack.get(shared, StackView.DontLoad)
+            if (!item || !item.page || item.page.key !== pages[shared].key)
+                break
+            shared++
+        }
+        if (shared === 0) {
+            stack.clear(StackView.Immediate)
+        } else if (stack.depth > shared) {
+            stack.pop(stack.get(shared - 1, StackView.DontLoad))
+        }
+        for (let i = shared; i < pages.length; ++i) {
+            const transition = i === pages.length - 1 && shared > 0 ? StackView.PushTransition : StackView.Immediate
+            stack.push(pageHost, { page: pages[i] }, transition)
+        }
+    }
+
+    Component.onCompleted: syncStack()
+}

@@ -1,0 +1,91 @@
+#include "platform/qt/kinora_module.h"
+
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <stdexcept>
+
+#include "platform/qt/desktop_platform.h"
+#include "platform/qt/view_model.h"
+#include "ports/port_providers.h"
+#include "services/method_channel_service.h"
+
+void qml_register_types_Kinora();
+
+namespace kinora {
+
+namespace {
+
+std::vector<Override> platformOverrides(KinoraModule& module, LinkedMessengers& link) {
+    auto orientation = std::make_shared<qt::DesktopOrientation>();
+    auto statusBar = std::make_shared<qt::DesktopStatusBar>();
+    // The request to close is handed on as a later event, after the exit has finished its work.
+    auto navigator = std::make_shared<qt::HostSystemNavigator>([&module] {
+        QTimer::singleShot(0, &module, [&module] { emit module.closeRequested(); });
+    });
+    return {
+        binaryMessengerProvider.overrideWithValue(link.moduleEnd()),
+        systemNavigatorProvider.overrideWithValue(navigator),
+        orientationProvider.overrideWithValue(orientation),
+        statusBarProvider.overrideWithValue(statusBar),
+    };
+}
+
+}  // namespace
+
+KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
+    static const bool registered = [] {
+        qml_register_types_Kinora();
+        return true;
+    }();
+    (void)registered;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    store_ = std::make_unique<Store>(loop_, platformOverrides(*this, link_));
+    store_->read(orientationProvider)->lockPortraitUp();
+    store_->read(statusBarProvider)->setTransparent();
+    // Creating the channel service registers the module's handler; the registration outlives it.
+    store_->read(methodChannelServiceProvider);
+
+    engine_ = std::make_unique<QQmlEngine>();
+    qt::attachStore(*engine_, *store_);
+}
+
+KinoraModule::~KinoraModule() {
+    hide();
+    engine_.reset();
+    store_.reset();
+}
+
+QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
+    hide();
+    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kinora/MyApp.qml")));
+    QObject* created = component.create();
+    auto* item = qobject_cast<QQuickItem*>(created);
+    if (item == nullptr) {
+        delete created;
+        throw std::runtime_error("the module's root view cannot be created: " +
+                                 component.errorString().toStdString());
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(window.contentItem()->size());
+    connect(window.contentItem(), &QQuickItem::widthChanged, item,
+            [item, &window] { item->setWidth(window.contentItem()->width()); });
+    connect(window.contentItem(), &QQuickItem::heightChanged, item,
+            [item, &window] { item->setHeight(window.contentItem()->height()); });
+    window.setTitle(QStringLiteral("KINORA SDK Module"));
+    root_ = item;
+    return item;
+}
+
+void KinoraModule::hide() {
+    if (root_) {
+        delete root_.data();
+    }
+}
+
+}  // namespace kinora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "core/channel/linked_messenger.h"
+#include "core/store/store.h"
+#include "platform/qt/qt_event_loop.h"
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace kinora {
+
+/// The embedding API: one instance is one running module inside a C++ host.
+///
+///     kinora::KinoraModule module;
+///     module.showIn(window);                       // the host's QQuickWindow
+///     kinora::MethodChannel channel(module.hostMessenger(), std::string(kinora::kHostChannelName));
+///     channel.setMethodCallHandler(...);           // "receiveResult": the usage JSON text
+///     start(channel.invokeMethod("getResult", configJson), ...);
+///     QObject::connect(&module, &kinora::KinoraModule::closeRequested, ...);
+///
+/// The host must set QT_MEDIA_BACKEND=ffmpeg before its application object exists.
+class KinoraModule : public QObject {
+    Q_OBJECT
+
+public:
+    explicit KinoraModule(QObject* parent = nullptr);
+    ~KinoraModule() override;
+
+    /// The host's end of the module's channel "com.kinora.test_kinora_module/result".
+    std::shared_ptr<BinaryMessenger> hostMessenger() const { return link_.hostEnd(); }
+    /// Shows the module's root view in `window`, filling it. Throws when the view cannot be made.
+    QQuickItem* showIn(QQuickWindow& window);
+    /// Removes the root view from its window (the store and the channel stay).
+    void hide();
+
+    Store& store() { return *store_; }
+    EventLoop& loop() { return loop_; }
+    QQmlEngine& engine() { return *engine_; }
+
+signals:
+    /// The module asks the host to close the view that shows it.
+    void closeRequested();
+
+private:
+    QtEventLoop loop_;
+    LinkedMessengers link_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<QQmlEngine> engine_;
+    QPointer<QQuickItem> root_;
+};
+
+}  // namespace kinora

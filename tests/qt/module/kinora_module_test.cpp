@@ -1,0 +1,106 @@
+#include "platform/qt/kinora_module.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "navigation/router_provider.h"
+#include "services/method_channel.h"
+#include "utils/exit.h"
+
+namespace kinora {
+namespace {
+
+bool processUntil(const std::function<bool()>& done) {
+    QElapsedTimer guard;
+    guard.start();
+    while (!done() && guard.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+class KinoraModuleTest : public ::testing::Test {
+protected:
+    KinoraModuleTest() : channel(module.hostMessenger(), std::string(kHostChannelName)) {
+        window.resize(390, 844);
+        channel.setMethodCallHandler([this](MethodCall call) -> Task<EncodableValue> {
+            if (call.method == "receiveResult") {
+                received.push_back(call.arguments.get<std::string>());
+            }
+            co_return EncodableValue{};
+        });
+        QObject::connect(&module, &KinoraModule::closeRequested, [this] { ++closeRequests; });
+    }
+
+    std::string location() { return module.store().read(routerProvider)->currentLocation(); }
+
+    void configure(const std::string& json) {
+        handle = start(channel.invokeMethod("getResult", EncodableValue(json)),
+                       [this](EncodableValue) { answered = "ok"; },
+                       [this](std::exception_ptr) { answered = "error"; });
+    }
+
+    QQuickWindow window;
+    KinoraModule module;
+    MethodChannel channel;
+    std::vector<std::string> received;
+    int closeRequests = 0;
+    std::optional<std::string> answered;
+    TaskHandle handle;
+};
+
+TEST_F(KinoraModuleTest, StartsOnTheEmptyKeysPageAndFollowsTheHostsConfiguration) {
+    QQuickItem* root = module.showIn(window);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(window.title(), "KINORA SDK Module");
+    EXPECT_EQ(location(), "/empty-keys");
+
+    configure(R"({"apiKey":"k","userId":"u","startingPage":"minis"})");
+    ASSERT_TRUE(processUntil([&] { return answered.has_value(); }));
+    EXPECT_EQ(answered, "ok");
+    ASSERT_TRUE(processUntil([&] { return location() == "/minis"; }));
+    auto* stack = root->findChild<QQuickItem*>("page-stack");
+    ASSERT_NE(stack, nullptr);
+    const auto shownRoute = [&] {
+        auto* top = stack->property("currentItem").value<QQuickItem*>();
+        return top ? top->property("page").toMap().value("routeName").toString() : QString();
+    };
+    EXPECT_TRUE(processUntil([&] { return shownRoute() == "minis"; })) << shownRoute().toStdString();
+    EXPECT_EQ(stack->property("depth").toInt(), 1);
+}
+
+TEST_F(KinoraModuleTest, ExitSendsTheCountersAndAsksTheHostToClose) {
+    module.showIn(window);
+    configure(R"({"apiKey":"k","userId":"u"})");
+    ASSERT_TRUE(processUntil([&] { return location() == "/"; }));
+    exitSDK(module.store());
+    ASSERT_TRUE(processUntil([&] { return closeRequests == 1 && received.size() == 1; }));
+    EXPECT_EQ(received.front(),
+              R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0})");
+}
+
+TEST_F(KinoraModuleTest, AMalformedConfigurationFailsTheHostsCall) {
+    module.showIn(window);
+    configure(R"({"apiKey":"k","userId":7})");
+    ASSERT_TRUE(processUntil([&] { return answered.has_value(); }));
+    EXPECT_EQ(answered, "error");
+    EXPECT_EQ(location(), "/empty-keys");
+}
+
+}  // namespace
+}  // namespace kinora
+
+int main(int argc, char** argv) {
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
