@@ -65,9 +65,10 @@ HostOptions parseHostOptions(const QStringList& arguments) {
                                    QStringLiteral("Relay the module's channel over standard input/output (see docs/HOST_CHANNEL.md) instead of sending the configuration itself."));
     const QCommandLineOption screenshots(QStringLiteral("screenshots"), QStringLiteral("Write a PNG of what the window shows, whenever it changes, into this folder."), QStringLiteral("dir"));
     const QCommandLineOption exitAfter(QStringLiteral("exit-after"), QStringLiteral("Quit after this many seconds."), QStringLiteral("seconds"));
+    const QCommandLineOption firstFrame(QStringLiteral("exit-on-first-frame"), QStringLiteral("Quit as soon as the first frame is drawn (start-up timing)."));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
     parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
-                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, size});
+                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, firstFrame, size});
     parser.process(arguments);
 
     HostOptions options;
@@ -107,6 +108,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
         configuration["workout_categories"] = parseJsonOption(QStringLiteral("categories"), parser.value(categories));
     }
     options.stdioRelay = parser.isSet(stdio);
+    options.exitOnFirstFrame = parser.isSet(firstFrame);
     if (parser.isSet(screenshots)) {
         options.screenshotDir = parser.value(screenshots).toStdString();
     }

@@ -15,6 +15,7 @@ struct HostOptions {
     bool stdioRelay = false;
     std::optional<std::string> screenshotDir;
     std::optional<double> exitAfterSeconds;
+    bool exitOnFirstFrame = false;
     int width = 390;
     int height = 844;
 };

@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include "host/demo_host.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
             }
             QGuiApplication::quit();
         });
+    }
+    if (options.exitOnFirstFrame) {
+        QObject::connect(&host.window(), &QQuickWindow::frameSwapped, &app, &QGuiApplication::quit,
+                         Qt::QueuedConnection);
     }
     host.start();
     return QGuiApplication::exec();
