@@ -56,6 +56,12 @@ std::size_t hashOf(const T& value) {
             hashCombine(seed, hashOf(element));
         }
         return seed;
+    } else if constexpr (detail::isLoadable<T>) {
+        std::size_t seed = static_cast<std::size_t>(value.kind());
+        if (const auto* held = value.valueOrNull()) {
+            hashCombine(seed, hashOf(*held));
+        }
+        return seed;
     } else if constexpr (requires { std::hash<T>{}(value); }) {
         return std::hash<T>{}(value);
     } else {

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/enum_names.h"
+#include "core/error_text.h"
 #include "core/record_fields.h"
 #include "core/value_kinds.h"
 
@@ -79,6 +80,18 @@ void appendText(std::string& out, const T& value) {
             appendText(out, element);
         }
         out += '}';
+    } else if constexpr (detail::isLoadable<T>) {
+        if (value.hasError()) {
+            out += "error(";
+            out += errorText(value.error());
+            out += ')';
+        } else if (value.isLoading()) {
+            out += "loading";
+        } else {
+            out += "data(";
+            appendText(out, value.value());
+            out += ')';
+        }
     } else if constexpr (requires {
                              { value.toText() } -> std::convertible_to<std::string_view>;
                          }) {

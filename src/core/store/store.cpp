@@ -23,6 +23,12 @@ ElementBase* Store::find(const ProviderId& id) const {
     return found == elements_.end() ? nullptr : found->second.get();
 }
 
+std::size_t Store::holderCount(Lifetime lifetime) const {
+    return static_cast<std::size_t>(std::count_if(elements_.begin(), elements_.end(), [&](const auto& entry) {
+        return entry.second->lifetime() == lifetime;
+    }));
+}
+
 const Override* Store::overrideFor(const void* origin) const {
     const auto found = std::find_if(overrides_.begin(), overrides_.end(),
                                     [&](const Override& o) { return o.origin == origin; });

@@ -134,6 +134,9 @@ public:
         return find(p.id()) != nullptr;
     }
 
+    /// How many holders of that lifetime exist now (for tests and diagnostics).
+    std::size_t holderCount(Lifetime lifetime) const;
+
     /// Waits for the next settled value (data or error) of an asynchronous holder.
     template <class P>
     auto future(const P& p) -> Task<typename std::decay_t<decltype(std::declval<Store&>().read(p))>::ValueType>;

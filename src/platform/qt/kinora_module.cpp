@@ -9,9 +9,16 @@
 
 #include <stdexcept>
 
+#include "common/video/video_player_service.h"
+#include "platform/qt/cached_image_provider.h"
 #include "platform/qt/desktop_platform.h"
+#include "platform/qt/qt_file_cache.h"
+#include "platform/qt/qt_http_client.h"
+#include "platform/qt/qt_video_player.h"
 #include "platform/qt/view_model.h"
+#include "platform/qt/view_support.h"
 #include "ports/port_providers.h"
+#include "services/api_client.h"
 #include "services/method_channel_service.h"
 
 void qml_register_types_Kinora();
@@ -20,7 +27,8 @@ namespace kinora {
 
 namespace {
 
-std::vector<Override> platformOverrides(KinoraModule& module, LinkedMessengers& link) {
+std::vector<Override> platformOverrides(KinoraModule& module, LinkedMessengers& link,
+                                       QNetworkAccessManager& network) {
     auto orientation = std::make_shared<qt::DesktopOrientation>();
     auto statusBar = std::make_shared<qt::DesktopStatusBar>();
     // The request to close is handed on as a later event, after the exit has finished its work.
@@ -32,6 +40,8 @@ std::vector<Override> platformOverrides(KinoraModule& module, LinkedMessengers& 
         systemNavigatorProvider.overrideWithValue(navigator),
         orientationProvider.overrideWithValue(orientation),
         statusBarProvider.overrideWithValue(statusBar),
+        httpClientProvider.overrideWithValue(qtHttpClientFactory(network)),
+        videoServiceProvider.overrideWithValue(qt::makeCachedVideoPlayerService(qt::sharedFileCache())),
     };
 }
 
@@ -45,7 +55,7 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     (void)registered;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    store_ = std::make_unique<Store>(loop_, platformOverrides(*this, link_));
+    store_ = std::make_unique<Store>(loop_, platformOverrides(*this, link_, network_));
     store_->read(orientationProvider)->lockPortraitUp();
     store_->read(statusBarProvider)->setTransparent();
     // Creating the channel service registers the module's handler; the registration outlives it.
@@ -53,6 +63,8 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
 
     engine_ = std::make_unique<QQmlEngine>();
     qt::attachStore(*engine_, *store_);
+    qt::installViewSupport(*engine_);
+    qt::installCachedImageProvider(*engine_, qt::sharedFileCache());
 }
 
 KinoraModule::~KinoraModule() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 
@@ -50,6 +51,7 @@ signals:
 private:
     QtEventLoop loop_;
     LinkedMessengers link_;
+    QNetworkAccessManager network_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<QQmlEngine> engine_;
     QPointer<QQuickItem> root_;

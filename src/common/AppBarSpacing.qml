@@ -1,0 +1,7 @@
+import QtQuick
+
+// Room for a top bar above the content.
+Item {
+    implicitWidth: parent ? parent.width : 0
+    implicitHeight: 91
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Kinora
+
+// A row with a title and a subtitle and, at the right, a round check box on a white circle. It
+// keeps no value of its own: a tap on the box calls `changeAction` with the new value.
+Item {
+    id: root
+
+    property string title
+    property string subtitle
+    property color color: Theme.primary
+    property bool value: false
+    property var changeAction: null
+
+    signal toggled(bool value)
+
+    objectName: "circle-checkbox-list-tile"
+    implicitWidth: parent ? parent.width : 300
+    implicitHeight: Math.max(texts.implicitHeight, 25)
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        ColumnLayout {
+            id: texts
+            Layout.fillWidth: true
+            spacing: 0
+
+            Text {
+                Layout.fillWidth: true
+                text: root.title
+                wrapMode: Text.WordWrap
+                font: Theme.headlineSmall
+                color: root.color
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: root.subtitle
+                wrapMode: Text.WordWrap
+                font: Theme.bodySmall
+                color: Theme.bodyColor
+            }
+        }
+
+        Rectangle {
+            id: circle
+            objectName: "circle-checkbox"
+            Layout.preferredWidth: 25
+            Layout.preferredHeight: 25
+            radius: 12.5
+            color: "white"
+
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: root.title
+            Accessible.checkable: true
+            Accessible.checked: root.value
+            Accessible.onToggleAction: root.toggle()
+            Accessible.onPressAction: root.toggle()
+
+            SoftShadow {
+                radius: circle.radius
+                blur: 10
+                offsetY: 5
+            }
+
+            // The check box, drawn 1.4 times its usual 18 units.
+            Rectangle {
+                anchors.centerIn: parent
+                width: 18 * 1.4
+                height: 18 * 1.4
+                radius: width / 2
+                color: root.value ? "#43BE4D" : "transparent"
+                border.width: 2
+                border.color: root.value ? "#43BE4D" : root.color
+
+                Text {
+                    anchors.centerIn: parent
+                    visible: root.value
+                    text: "\u2713"
+                    color: "white"
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+            }
+
+            TapHandler {
+                onTapped: root.toggle()
+            }
+        }
+    }
+
+    function toggle() {
+        toggled(!value)
+        if (typeof changeAction === "function")
+            changeAction(!value)
+    }
+}

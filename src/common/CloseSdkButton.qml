@@ -1,0 +1,47 @@
+import QtQuick
+import Kinora
+
+// The close button of a top bar: a white cross, 16 units from the right edge; leaves the module.
+Item {
+    id: root
+
+    objectName: "close-sdk-button"
+    implicitWidth: 48 + 16
+    implicitHeight: 48
+
+    Accessible.role: Accessible.Button
+    Accessible.name: "Close"
+    Accessible.onPressAction: leave()
+
+    function leave() { KinoraNavigation.exit() }
+
+    Item {
+        id: target
+        width: 48
+        height: 48
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 40
+            height: 40
+            radius: 20
+            color: "#33FFFFFF"
+            opacity: tapHandler.pressed ? 1 : 0
+        }
+
+        SvgIcon {
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            path: "assets/icon_close.svg"
+            color: "white"
+        }
+
+        TapHandler {
+            id: tapHandler
+            onTapped: root.leave()
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Kinora
+
+// The round back button. Whether it pops the page or leaves the module is decided once, when the
+// button is built: on the first page of the module it leaves.
+CircleIconButton {
+    id: root
+
+    // Set when the button is built, never re-evaluated.
+    property bool popsPage: false
+
+    objectName: "custom-back-button"
+    Accessible.name: popsPage ? "Back" : "Close"
+    icon: "assets/icon_arrow_back.svg"
+    size: 35
+    inset: 0
+    tapAction: function() {
+        if (root.popsPage)
+            KinoraNavigation.pop()
+        else
+            KinoraNavigation.exit()
+    }
+
+    Component.onCompleted: popsPage = KinoraNavigation.canPop()
+}

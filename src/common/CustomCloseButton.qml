@@ -1,0 +1,12 @@
+import QtQuick
+import Kinora
+
+// The round close button: leaves the module.
+CircleIconButton {
+    objectName: "custom-close-button"
+    Accessible.name: "Close"
+    icon: "assets/icon_close.svg"
+    size: 35
+    inset: 0
+    tapAction: function() { KinoraNavigation.exit() }
+}

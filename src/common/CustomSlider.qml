@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kinora
+
+// A range slider from 0 to `maximum` in whole steps: a thick rounded track, its active part a
+// gradient into the primary colour, and round primary handles with a pair of arrows. Moving a
+// handle calls `draggingAction([first, second])`, releasing it `dragCompletedAction`.
+RangeSlider {
+    id: root
+
+    property var values: [0, 0]
+    property real maximum: 100
+    property var draggingAction: null
+    property var dragCompletedAction: null
+    readonly property real handleSize: 32
+
+    objectName: "custom-slider"
+    Accessible.name: "custom-slider"
+    from: 0
+    to: maximum
+    stepSize: 1
+    snapMode: RangeSlider.SnapAlways
+    first.value: values.length > 0 ? values[0] : 0
+    second.value: values.length > 1 ? values[1] : 0
+    implicitWidth: 300
+    implicitHeight: handleSize * 1.3 + 8
+    leftPadding: handleSize / 2
+    rightPadding: handleSize / 2
+
+    function currentValues() { return [first.value, second.value] }
+    function report(action) {
+        if (typeof action === "function")
+            action(currentValues())
+    }
+
+    first.onMoved: report(draggingAction)
+    second.onMoved: report(draggingAction)
+    first.onPressedChanged: if (!first.pressed) report(dragCompletedAction)
+    second.onPressedChanged: if (!second.pressed) report(dragCompletedAction)
+
+    background: Rectangle {
+        id: track
+        x: root.leftPadding
+        y: root.topPadding + root.availableHeight / 2 - height / 2
+        width: root.availableWidth
+        height: 24
+        radius: Math.min(Theme.bigRadius, height / 2)
+        color: "#F6E0A6"
+
+        SoftShadow {
+            radius: track.radius
+            blur: 6
+            offsetY: 3
+        }
+
+        Rectangle {
+            x: root.first.visualPosition * parent.width
+            width: (root.second.visualPosition - root.first.visualPosition) * parent.width
+            height: parent.height
+            radius: parent.radius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#F6E0A6" }
+                GradientStop { position: 1; color: Theme.primary }
+            }
+        }
+    }
+
+    first.handle: SliderHandle {
+        objectName: "custom-slider-first-handle"
+        size: root.handleSize
+        pressed: root.first.pressed
+        x: root.leftPadding + root.first.visualPosition * root.availableWidth - width / 2
+        y: root.topPadding + root.availableHeight / 2 - height / 2
+    }
+
+    second.handle: SliderHandle {
+        objectName: "custom-slider-second-handle"
+        size: root.handleSize
+        pressed: root.second.pressed
+        x: root.leftPadding + root.second.visualPosition * root.availableWidth - width / 2
+        y: root.topPadding + root.availableHeight / 2 - height / 2
+    }
+}

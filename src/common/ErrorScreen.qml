@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Kinora
+
+// The error view of every screen that loads from the backend. The error itself is not shown.
+StackedPageFrame {
+    id: root
+
+    property string error
+
+    objectName: "error-screen"
+    backgroundColor: Qt.rgba(0xF0 / 255, 0x54 / 255, 0x49 / 255, 0.1)
+    sheetTop: 200
+    showFooter: true
+    footerShadow: false
+
+    Column {
+        anchors.fill: parent
+
+        AppBarSpacing {}
+
+        RoundedContainer {
+            x: 24
+            width: parent.width - 48
+            height: 230
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 24
+                spacing: 0
+
+                Item { Layout.fillHeight: true }
+
+                Text {
+                    objectName: "error-screen-message"
+                    Layout.fillWidth: true
+                    text: "Something went wrong."
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    color: Theme.kinoraNavy
+                    font: Theme.withWeight(Theme.headlineSmall, 800)
+                }
+
+                Item { Layout.preferredHeight: 48 }
+
+                PrimaryButton {
+                    objectName: "error-go-back-button"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 50
+                    label: "Go back"
+                    color: Theme.red
+                    action: function() { KinoraNavigation.pop() }
+                }
+
+                Item { Layout.fillHeight: true }
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Layouts
+import Kinora
+
+// A white card with a tappable header (title row and trailing view) that opens to show its
+// content. It follows its controller; a tap on the header of an enabled card toggles the
+// controller, then emits `tapped`.
+Item {
+    id: root
+
+    property int index: 0
+    property ExpandedTileController controller: ExpandedTileController {}
+    property bool tileEnabled: true
+    property Component title: null
+    property Component trailing: null
+    property Component content: null
+    readonly property bool expanded: controller ? controller.expanded : false
+    readonly property real radius: Theme.mediumRadius
+
+    signal tapped()
+
+    objectName: "expanded-tile"
+    implicitWidth: parent ? parent.width : 360
+    implicitHeight: card.height + 8
+
+    Rectangle {
+        id: card
+        x: 16
+        y: 4
+        width: root.width - 32
+        height: header.height + bodyArea.height
+        radius: root.radius
+        color: "white"
+
+        SoftShadow {
+            radius: card.radius
+            blur: root.expanded ? 12 : 6
+            offsetX: root.expanded ? 4 : 2
+            offsetY: root.expanded ? 6 : 3
+        }
+
+        Item {
+            id: header
+            objectName: "expanded-tile-header"
+            width: parent.width
+            height: headerRow.implicitHeight + 48
+
+            Accessible.role: Accessible.Button
+            Accessible.name: "tile " + root.index
+            Accessible.onPressAction: root.headerTapped()
+
+            // Pressed shade: all corners round while closed, only the top ones while open.
+            Rectangle {
+                anchors.fill: parent
+                radius: root.radius
+                color: "#EEEEEE"
+                opacity: headerTap.pressed ? 1 : 0
+
+                Rectangle {
+                    visible: root.expanded
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: root.radius
+                    color: parent.color
+                }
+            }
+
+            RowLayout {
+                id: headerRow
+                x: 24
+                y: 24
+                width: parent.width - 48
+                spacing: 0
+
+                Loader {
+                    Layout.fillWidth: true
+                    sourceComponent: root.title
+                }
+                Loader {
+                    Layout.leftMargin: 4
+                    Layout.rightMargin: 4
+                    sourceComponent: root.trailing
+                    visible: root.trailing !== null
+                }
+            }
+
+            TapHandler {
+                id: headerTap
+                enabled: root.tileEnabled
+                onTapped: root.headerTapped()
+            }
+        }
+
+        Item {
+            id: bodyArea
+            anchors.top: header.bottom
+            width: parent.width
+            height: root.expanded ? contentLoader.implicitHeight + 24 : 0
+            clip: true
+
+            Behavior on height {
+                NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+            }
+
+            Loader {
+                id: contentLoader
+                objectName: "expanded-tile-content"
+                x: 24
+                width: parent.width - 48
+                active: root.expanded || bodyArea.height > 0
+                sourceComponent: root.content
+            }
+        }
+    }
+
+    function headerTapped() {
+        if (!tileEnabled || !controller)
+            return
+        controller.toggle()
+        tapped()
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Kinora
+
+// The footer: "Powered by" and the logo, centred on a bar 60 high, with an optional shadow
+// cast upwards.
+Rectangle {
+    id: root
+
+    property bool shadow: true
+
+    objectName: "powered-by-bottom"
+    implicitWidth: parent ? parent.width : 0
+    implicitHeight: 60
+    color: "white"
+
+    SoftShadow {
+        visible: root.shadow
+        blur: 6
+        offsetY: -3
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 4
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Powered by"
+            font: Theme.bodyMedium
+            color: Theme.bodyColor
+        }
+
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            height: 16
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/assets/kinora_logo_small.png"
+            sourceSize.height: Math.ceil(16 * Screen.devicePixelRatio)
+            smooth: true
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import Kinora
+
+// The raised button of the module: 300 × 50, fully rounded, the label upper-cased in white.
+// While loading it shows a white spinner instead of the label and takes no taps.
+Item {
+    id: root
+
+    property string label
+    property bool loading: false
+    property var action: null
+    property color color: Theme.primary
+
+    signal tapped()
+
+    objectName: "primary-button"
+    implicitWidth: 300
+    implicitHeight: 50
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label.toUpperCase()
+    Accessible.onPressAction: activate()
+
+    function activate() {
+        if (loading)
+            return
+        tapped()
+        if (typeof action === "function")
+            action()
+    }
+
+    Rectangle {
+        id: surface
+        anchors.fill: parent
+        radius: Math.min(Theme.bigRadius, height / 2)
+        // A disabled raised button loses its colour and its elevation.
+        color: root.loading ? "#1F000000" : root.color
+
+        SoftShadow {
+            visible: !root.loading
+            radius: surface.radius
+            blur: 10
+            offsetY: 4
+            color: "#3D000000"
+        }
+
+        Text {
+            objectName: "primary-button-label"
+            anchors.centerIn: parent
+            width: parent.width - 32
+            visible: !root.loading
+            text: root.label.toUpperCase()
+            color: "white"
+            font: Theme.labelLarge
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+        }
+
+        Spinner {
+            objectName: "primary-button-spinner"
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            strokeWidth: 3
+            visible: root.loading
+            color: "white"
+        }
+
+        InkOverlay {
+            pressed: tapHandler.pressed
+        }
+    }
+
+    TapHandler {
+        id: tapHandler
+        enabled: !root.loading
+        onTapped: root.activate()
+    }
+}

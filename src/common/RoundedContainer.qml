@@ -1,0 +1,72 @@
+import QtQuick
+import Kinora
+
+// A panel: white unless a colour is given, corner radius 20 unless given, one soft shadow. With
+// a tap action its content is tappable, with the pressed shade kept within the corners.
+Rectangle {
+    id: root
+
+    default property alias content: body.data
+    property var tapAction: null
+    property bool shadow: true
+    property color shadowColor: Theme.shadowColor
+    property real shadowOffsetX: 2
+    property real shadowOffsetY: 3
+    property real shadowBlur: 6
+    readonly property bool tappable: typeof tapAction === "function"
+
+    signal tapped()
+
+    color: "white"
+    radius: Theme.mediumRadius
+    // The content's own size; its placement (anchors, a width that follows the panel) does not
+    // feed back into it.
+    implicitWidth: {
+        let widest = 0
+        for (let i = 0; i < body.children.length; ++i)
+            widest = Math.max(widest, body.children[i].implicitWidth)
+        return widest
+    }
+    implicitHeight: {
+        let tallest = 0
+        for (let i = 0; i < body.children.length; ++i)
+            tallest = Math.max(tallest, body.children[i].implicitHeight)
+        return tallest
+    }
+
+    Accessible.role: tappable ? Accessible.Button : Accessible.Pane
+    Accessible.onPressAction: if (tappable) tap.activate()
+
+    SoftShadow {
+        visible: root.shadow
+        radius: root.radius
+        blur: root.shadowBlur
+        offsetX: root.shadowOffsetX
+        offsetY: root.shadowOffsetY
+        color: root.shadowColor
+    }
+
+    Item {
+        id: body
+        anchors.fill: parent
+    }
+
+    InkOverlay {
+        visible: root.tappable
+        pressed: tapHandler.pressed
+    }
+
+    TapHandler {
+        id: tapHandler
+        enabled: root.tappable
+        onTapped: tap.activate()
+    }
+
+    QtObject {
+        id: tap
+        function activate() {
+            root.tapped()
+            root.tapAction()
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+
+// The shimmering effect of loading views: the placeholder shapes inside it (`ShimmerBox`es) are
+// drawn in the base colour with a lighter band sweeping across the whole area. Each shape paints
+// its own share of the band, so no mask or shader is involved.
+Item {
+    id: root
+
+    default property alias content: shapes.data
+    property color baseColor: "#E0E0E0"
+    property color highlightColor: "#F5F5F5"
+    property int period: 1500
+    // Where the band is: 0 enters at the left, 1 leaves at the right.
+    property real phase: 0
+    // Width of the band, as a part of the shimmer's width.
+    property real bandWidth: 0.4
+    // Off, the band stays where `phase` puts it (for still pictures).
+    property bool animated: true
+    readonly property bool isShimmer: true
+
+    objectName: "shimmer"
+    implicitWidth: shapes.childrenRect.width
+    implicitHeight: shapes.childrenRect.height
+
+    NumberAnimation on phase {
+        from: 0
+        to: 1
+        duration: root.period
+        loops: Animation.Infinite
+        running: root.visible && root.animated
+    }
+
+    Column {
+        id: shapes
+        width: parent.width
+    }
+}

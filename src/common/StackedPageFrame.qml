@@ -1,0 +1,65 @@
+import QtQuick
+import Kinora
+
+// A page filled with a background colour and a light sheet with rounded top corners from
+// `sheetTop` down; the content lies over both from 72 down; the round back button sits at the
+// top left; optionally the "Powered by" footer is the page's bottom bar.
+Rectangle {
+    id: root
+
+    default property alias content: contentArea.data
+    property alias backgroundColor: root.color
+    property bool showFooter: false
+    property bool footerShadow: true
+    property real sheetTop: 0
+    readonly property color sheetColor: "#FCFBFB"
+
+    objectName: "stacked-page-frame"
+    color: "white"
+    clip: true
+
+    Item {
+        id: body
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footer.visible ? footer.top : parent.bottom
+
+        // The sheet is as tall as the screen, so only its top corners show.
+        Rectangle {
+            y: root.sheetTop
+            width: parent.width
+            height: root.height + radius
+            radius: 20
+            color: root.sheetColor
+        }
+
+        Item {
+            id: contentArea
+            anchors.fill: parent
+            anchors.topMargin: 72
+        }
+
+        Item {
+            y: 36
+            x: 24
+            width: parent.width - 48
+            height: 72
+
+            CustomBackButton {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    PoweredByBottom {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: root.showFooter
+        shadow: root.footerShadow
+        color: root.sheetColor
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Kinora
+
+// An SVG asset ("assets/icon_close.svg") tinted in one colour, rendered at the size it is shown.
+Image {
+    id: root
+
+    property string path
+    property color color: Theme.iconsColor
+
+    fillMode: Image.PreserveAspectFit
+    cache: true
+    sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+    sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+    source: path === "" || width <= 0 || height <= 0
+        ? ""
+        : "image://kinora-icon/" + String(color).slice(1) + "/" + path
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Kinora
+
+// Loading placeholder of a title: a long bar over a short one.
+Item {
+    objectName: "title-placeholder"
+    implicitWidth: parent ? parent.width : 232
+    implicitHeight: 24 + 8 + 12
+
+    Column {
+        x: 16
+        spacing: 8
+        ShimmerBox { width: 200; height: 24 }
+        ShimmerBox { width: 100; height: 12 }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QQuickAsyncImageProvider>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "core/task.h"
+#include "ports/file_cache.h"
+
+class QQmlEngine;
+
+namespace kinora::qt {
+
+/// The id under which the provider is registered: QML loads a network picture through the file
+/// cache with `"image://kinora-cache/" + encodeURIComponent(url)`.
+inline constexpr const char* kCachedImageProviderId = "kinora-cache";
+
+/// Network pictures through the shared file cache: the file is downloaded (or found) by the
+/// cache on the UI thread and decoded on a worker thread, scaled to the requested size.
+class CachedImageProvider final : public QQuickAsyncImageProvider {
+public:
+    explicit CachedImageProvider(std::shared_ptr<FileCache> cache);
+    ~CachedImageProvider() override;
+
+    /// `id` is the percent-encoded network URL.
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+
+private:
+    std::shared_ptr<FileCache> cache_;
+    /// The cache requests in flight (UI thread only).
+    std::map<std::uint64_t, TaskHandle> requests_;
+    std::uint64_t nextRequest_ = 1;
+};
+
+/// Registers a CachedImageProvider for `cache` on `engine`, which takes ownership of it.
+void installCachedImageProvider(QQmlEngine& engine, std::shared_ptr<FileCache> cache);
+
+}  // namespace kinora::qt

@@ -1,0 +1,460 @@
+#include "platform/qt/qt_file_cache.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace kinora::qt {
+
+namespace {
+
+constexpr auto kPartSuffix = QLatin1String(".part");
+/// A ".part" file older than this belongs to no running download (one cut by a crash).
+constexpr qint64 kStalePartSeconds = 3600;
+
+bool isNetworkUrl(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+/// ".mp4" for ".../clip.MP4?x=1"; nothing when the last path segment has no short alphanumeric
+/// extension.
+QString extensionOf(const QUrl& url) {
+    const QString segment = url.path(QUrl::FullyDecoded).section(QLatin1Char('/'), -1);
+    const qsizetype dot = segment.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        return {};
+    }
+    const QString extension = segment.mid(dot + 1).toLower();
+    if (extension.isEmpty() || extension.size() > 5) {
+        return {};
+    }
+    for (const QChar c : extension) {
+        const bool alphanumeric = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                                  (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        if (!alphanumeric) {
+            return {};
+        }
+    }
+    return QLatin1Char('.') + extension;
+}
+
+std::filesystem::path fsPath(const QString& path) { return {path.toStdU16String()}; }
+
+using Kind = FileCacheError::Kind;
+
+std::exception_ptr cacheError(Kind kind, const QString& message) {
+    return std::make_exception_ptr(FileCacheError(kind, message.toStdString()));
+}
+
+/// Why a download is refused.
+struct Refusal {
+    Kind kind = Kind::download;
+    QString message;
+};
+
+}  // namespace
+
+class QtFileCache::Impl : public std::enable_shared_from_this<Impl> {
+public:
+    Impl(QString directory, qint64 maxBytes) : directory_(std::move(directory)), maxBytes_(maxBytes) {}
+
+    ~Impl() {
+        for (auto& [url, download] : downloads_) {
+            abandon(*download);
+        }
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    /// A download in progress: one request, one temporary file, everyone waiting for it.
+    struct Download {
+        QString url;
+        QString name;
+        QString tempPath;
+        QNetworkReply* reply = nullptr;
+        QFile file;
+        qint64 received = 0;
+        /// Asked for by `prefetch`: it goes on when no request waits for it.
+        bool background = false;
+        /// Why the answer is refused, once it is.
+        std::optional<Refusal> refusal;
+        std::map<std::uint64_t, Completion<std::string>> waiters;
+    };
+
+    std::optional<QString> lookup(const QString& url) {
+        if (!isNetworkUrl(QUrl(url))) {
+            return std::nullopt;
+        }
+        ensureIndexed();
+        const QString name = fileNameFor(url);
+        const QString path = pathOf(name);
+        const QFileInfo info(path);
+        if (!info.isFile() || info.size() <= 0) {
+            forget(name);
+            return std::nullopt;
+        }
+        markUsed(name, info.size());
+        std::error_code ignored;
+        std::filesystem::last_write_time(fsPath(path), std::filesystem::file_time_type::clock::now(),
+                                         ignored);
+        return path;
+    }
+
+    /// The running download of `url`, started when there is none; throws FileCacheError.
+    Download& downloadOf(const QString& url) {
+        if (const auto found = downloads_.find(url); found != downloads_.end()) {
+            return *found->second;
+        }
+        if (!QDir().mkpath(directory_)) {
+            throw FileCacheError(Kind::storage, "cannot create the cache folder");
+        }
+        auto download = std::make_unique<Download>();
+        download->url = url;
+        download->name = fileNameFor(url);
+        download->tempPath = pathOf(download->name + QLatin1Char('.') +
+                                    QString::number(QRandomGenerator::global()->generate64(), 36) +
+                                    kPartSuffix);
+        download->file.setFileName(download->tempPath);
+        if (!download->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            throw FileCacheError(Kind::storage, "cannot write to the cache folder");
+        }
+        QNetworkRequest request{QUrl(url)};
+        request.setTransferTimeout(kTransferTimeoutMs);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        download->reply = network_.get(request);
+        Download* raw = download.get();
+        QObject::connect(raw->reply, &QNetworkReply::readyRead, &context_, [this, raw] { onReadyRead(*raw); });
+        QObject::connect(raw->reply, &QNetworkReply::finished, &context_, [this, raw] { onFinished(*raw); });
+        downloads_.emplace(url, std::move(download));
+        return *raw;
+    }
+
+    std::uint64_t addWaiter(Download& download, Completion<std::string> done) {
+        const std::uint64_t id = nextWaiter_++;
+        download.waiters.emplace(id, std::move(done));
+        return id;
+    }
+
+    void dropWaiter(const QString& url, std::uint64_t id) {
+        const auto found = downloads_.find(url);
+        if (found == downloads_.end()) {
+            return;
+        }
+        Download& download = *found->second;
+        download.waiters.erase(id);
+        if (download.waiters.empty() && !download.background) {
+            abandon(*take(url));
+        }
+    }
+
+    qint64 totalBytes() {
+        ensureIndexed();
+        return totalBytes_;
+    }
+
+    const QString directory_;
+    const qint64 maxBytes_;
+
+private:
+    struct Entry {
+        QString name;
+        qint64 size = 0;
+    };
+
+    QString pathOf(const QString& name) const { return directory_ + QLatin1Char('/') + name; }
+
+    void onReadyRead(Download& download) { consume(download); }
+
+    /// Writes what has arrived to the temporary file. False once the download is refused; it
+    /// then fails, but never from inside the reply's own signals, where aborting it confuses it.
+    bool consume(Download& download) {
+        const QByteArray chunk = download.reply->readAll();
+        if (download.refusal) {
+            return false;
+        }
+        if (auto problem = checkAnswer(download)) {
+            refuse(download, std::move(*problem));
+            return false;
+        }
+        download.received += chunk.size();
+        if (download.received > maxBytes_) {
+            refuse(download, {Kind::storage, QStringLiteral("the file is larger than the cache")});
+            return false;
+        }
+        if (download.file.write(chunk) != chunk.size()) {
+            refuse(download, {Kind::storage, QStringLiteral("cannot write to the cache folder")});
+            return false;
+        }
+        return true;
+    }
+
+    /// Why the answer cannot become a file: a status outside 200 to 299 or an announced size
+    /// larger than the cache; nothing when it can.
+    std::optional<Refusal> checkAnswer(const Download& download) const {
+        const QVariant status = download.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+            return Refusal{Kind::download, QStringLiteral("HTTP %1").arg(status.toInt())};
+        }
+        const QVariant length = download.reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBytes_) {
+            return Refusal{Kind::storage, QStringLiteral("the file is larger than the cache")};
+        }
+        return std::nullopt;
+    }
+
+    /// Fails the download as soon as the reply's signal has returned.
+    void refuse(Download& download, Refusal refusal) {
+        download.refusal = std::move(refusal);
+        QTimer::singleShot(0, &context_, [this, url = download.url, reply = download.reply] {
+            const auto found = downloads_.find(url);
+            if (found != downloads_.end() && found->second->reply == reply) {
+                fail(*found->second, *found->second->refusal);
+            }
+        });
+    }
+
+    void onFinished(Download& download) {
+        QNetworkReply& reply = *download.reply;
+        if (!consume(download)) {
+            fail(download, *download.refusal);
+            return;
+        }
+        if (reply.error() != QNetworkReply::NoError) {
+            fail(download, {Kind::download, reply.errorString()});
+            return;
+        }
+        const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() != download.received) {
+            fail(download, {Kind::download, QStringLiteral("the download was cut short")});
+            return;
+        }
+        if (download.received == 0) {
+            fail(download, {Kind::download, QStringLiteral("the answer was empty")});
+            return;
+        }
+        if (!download.file.flush()) {
+            fail(download, {Kind::storage, QStringLiteral("cannot write to the cache folder")});
+            return;
+        }
+        download.file.close();
+        const QString finalPath = pathOf(download.name);
+        std::error_code error;
+        std::filesystem::rename(fsPath(download.tempPath), fsPath(finalPath), error);
+        if (error) {
+            fail(download, {Kind::storage, QStringLiteral("cannot write to the cache folder")});
+            return;
+        }
+        ensureIndexed();
+        markUsed(download.name, download.received);
+        evict(download.name);
+
+        const auto self = shared_from_this();  // a waiter may let the cache go
+        const std::unique_ptr<Download> done = take(download.url);
+        done->reply->deleteLater();
+        const std::string path = finalPath.toStdString();
+        for (const auto& [id, waiter] : done->waiters) {
+            waiter.resolve(path);
+        }
+    }
+
+    void fail(Download& download, const Refusal& refusal) {
+        const auto self = shared_from_this();
+        const std::unique_ptr<Download> failed = take(download.url);
+        abandon(*failed);
+        const std::exception_ptr error = cacheError(refusal.kind, QStringLiteral("download failed: ") + refusal.message);
+        for (const auto& [id, waiter] : failed->waiters) {
+            waiter.reject(error);
+        }
+    }
+
+    std::unique_ptr<Download> take(const QString& url) {
+        const auto found = downloads_.find(url);
+        std::unique_ptr<Download> download = std::move(found->second);
+        downloads_.erase(found);
+        return download;
+    }
+
+    /// Stops the request and deletes the temporary file.
+    void abandon(Download& download) {
+        QObject::disconnect(download.reply, nullptr, &context_, nullptr);
+        if (download.reply->isRunning()) {
+            download.reply->abort();
+        }
+        download.reply->deleteLater();
+        download.file.close();
+        QFile::remove(download.tempPath);
+    }
+
+    /// Reads the folder once: complete files in the order of their last use, oldest first.
+    void ensureIndexed() {
+        if (indexed_) {
+            return;
+        }
+        indexed_ = true;
+        const QDir dir(directory_);
+        if (!dir.exists()) {
+            return;
+        }
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QFileInfoList files =
+            dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
+        for (const QFileInfo& file : files) {
+            if (file.fileName().endsWith(kPartSuffix)) {
+                if (file.lastModified().secsTo(now) > kStalePartSeconds) {
+                    QFile::remove(file.filePath());
+                }
+                continue;
+            }
+            markUsed(file.fileName(), file.size());
+        }
+        evict({});
+    }
+
+    void markUsed(const QString& name, qint64 size) {
+        forget(name);
+        byName_[name] = recency_.insert(recency_.end(), Entry{name, size});
+        totalBytes_ += size;
+    }
+
+    void forget(const QString& name) {
+        const auto found = byName_.find(name);
+        if (found == byName_.end()) {
+            return;
+        }
+        totalBytes_ -= found->second->size;
+        recency_.erase(found->second);
+        byName_.erase(found);
+    }
+
+    /// Deletes the least recently used files until the total fits, sparing `keep`.
+    void evict(const QString& keep) {
+        auto next = recency_.begin();
+        while (totalBytes_ > maxBytes_ && next != recency_.end()) {
+            if (next->name == keep) {
+                ++next;
+                continue;
+            }
+            QFile::remove(pathOf(next->name));
+            totalBytes_ -= next->size;
+            byName_.erase(next->name);
+            next = recency_.erase(next);
+        }
+    }
+
+    QObject context_;
+    QNetworkAccessManager network_;
+    std::map<QString, std::unique_ptr<Download>> downloads_;
+    std::uint64_t nextWaiter_ = 1;
+
+    bool indexed_ = false;
+    std::list<Entry> recency_;
+    std::map<QString, std::list<Entry>::iterator> byName_;
+    qint64 totalBytes_ = 0;
+};
+
+QtFileCache::QtFileCache(QString directory, qint64 maxBytes)
+    : impl_(std::make_shared<Impl>(std::move(directory), maxBytes)) {}
+
+QtFileCache::~QtFileCache() = default;
+
+std::optional<std::string> QtFileCache::cachedFile(const std::string& url) {
+    if (const auto path = impl_->lookup(QString::fromStdString(url))) {
+        return path->toStdString();
+    }
+    return std::nullopt;
+}
+
+FromCallback<std::string> QtFileCache::getFile(std::string url) {
+    return FromCallback<std::string>(
+        [weak = std::weak_ptr<Impl>(impl_), url = QString::fromStdString(url)](
+            Completion<std::string> done) -> FromCallback<std::string>::Canceller {
+            const auto impl = weak.lock();
+            if (!impl) {
+                done.reject(cacheError(Kind::storage, QStringLiteral("the file cache is closed")));
+                return {};
+            }
+            if (!isNetworkUrl(QUrl(url))) {
+                done.reject(cacheError(Kind::download, QStringLiteral("not a network URL")));
+                return {};
+            }
+            if (const auto path = impl->lookup(url)) {
+                done.resolve(path->toStdString());
+                return {};
+            }
+            Impl::Download* download = nullptr;
+            try {
+                download = &impl->downloadOf(url);
+            } catch (...) {
+                done.reject(std::current_exception());
+                return {};
+            }
+            const std::uint64_t id = impl->addWaiter(*download, done);
+            return [weak, url, id] {
+                if (const auto owner = weak.lock()) {
+                    owner->dropWaiter(url, id);
+                }
+            };
+        });
+}
+
+void QtFileCache::prefetch(std::string url) {
+    const QString target = QString::fromStdString(url);
+    if (!isNetworkUrl(QUrl(target)) || impl_->lookup(target)) {
+        return;
+    }
+    try {
+        impl_->downloadOf(target).background = true;
+    } catch (const FileCacheError&) {
+        // Nobody waits for a background download: the cache just stays without the file.
+    }
+}
+
+QString QtFileCache::directory() const { return impl_->directory_; }
+
+qint64 QtFileCache::maxBytes() const { return impl_->maxBytes_; }
+
+qint64 QtFileCache::totalBytes() const { return impl_->totalBytes(); }
+
+QString QtFileCache::defaultDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/kinora-media");
+}
+
+QString QtFileCache::fileNameFor(const QString& url) {
+    const QByteArray digest = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QString::fromLatin1(digest) + extensionOf(QUrl(url));
+}
+
+std::shared_ptr<QtFileCache> sharedFileCache() {
+    static std::weak_ptr<QtFileCache> shared;
+    if (auto existing = shared.lock()) {
+        return existing;
+    }
+    auto created = std::make_shared<QtFileCache>();
+    shared = created;
+    return created;
+}
+
+}  // namespace kinora::qt

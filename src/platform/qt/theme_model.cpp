@@ -1,0 +1,115 @@
+#include "platform/qt/theme_model.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <stdexcept>
+#include <tuple>
+
+#include "constants/style_constants.h"
+#include "persistence/module_keys_manager.h"
+#include "platform/qt/view_support.h"
+
+namespace kinora::qt {
+
+ThemeModel::ThemeModel() {
+    std::size_t index = 0;
+    forEachField(TextStyles{}, [&](std::string_view, std::string_view, const TextStyle& style) {
+        fonts_[index++] = toFont(style);
+    });
+    labelMediumStyle_ = TextStyles{}.labelMedium;
+}
+
+ThemeModel* ThemeModel::create(QQmlEngine* qmlEngine, QJSEngine*) {
+    loadModuleFonts();
+    auto* theme = new ThemeModel;
+    // A singleton has no creation context of its own; give it the engine's so that it finds the
+    // engine's store like every other view model.
+    QQmlEngine::setContextForObject(theme, qmlEngine->rootContext());
+    theme->componentComplete();
+    return theme;
+}
+
+void ThemeModel::start() {
+    try {
+        static_cast<void>(store());
+    } catch (const std::logic_error&) {
+        return;  // an engine without a store (a design tool) shows the built-in theme
+    }
+    observe(colorThemeNotifierProvider, [this](const ColorTheme& colors) {
+        colors_ = colors;
+        emit colorsChanged();
+    });
+    observe(textThemeNotifierProvider, [this](const TextStyles& styles) {
+        std::size_t index = 0;
+        forEachField(styles, [&](std::string_view, std::string_view, const TextStyle& style) {
+            fonts_[index++] = toFont(style);
+        });
+        labelMediumStyle_ = styles.labelMedium;
+        emit textStylesChanged();
+        emit appBarTitleFontChanged();
+    });
+    observe(select(moduleKeysManagerProvider,
+                   [](const ModuleKeys& keys) {
+                       return std::make_tuple(keys.primaryColor, keys.isAppBarTransparent,
+                                              keys.fontFamily);
+                   }),
+            [this](const std::tuple<std::string, bool, std::string>& part) {
+                primary_ = primaryFrom(std::get<0>(part));
+                appBarTransparent_ = std::get<1>(part);
+                fontFamily_ = QString::fromStdString(std::get<2>(part));
+                emit configurationChanged();
+                emit appBarTitleFontChanged();
+            });
+}
+
+QFont ThemeModel::appBarTitleFont() const {
+    QFont font = toFont(labelMediumStyle_);
+    font.setFamily(fontFamily_);
+    return font;
+}
+
+QColor ThemeModel::dividerColor() { return QColor::fromRgba(kinora::dividerColor); }
+qreal ThemeModel::smallRadius() { return kSmallBorderRadiusCircular; }
+qreal ThemeModel::mediumRadius() { return kMediumBorderRadiusCircular; }
+qreal ThemeModel::bigRadius() { return kBigBorderRadiusCircular; }
+
+QColor ThemeModel::shade(const QString& colorName, int key) const {
+    QColor found;
+    forEachField(colors_, [&](std::string_view name, std::string_view, const ColorSwatch& swatch) {
+        if (QLatin1String(name.data(), static_cast<qsizetype>(name.size())) == colorName) {
+            try {
+                found = QColor::fromRgba(swatch.shade(key));
+            } catch (const std::exception&) {
+                found = QColor::fromRgba(swatch.value);
+            }
+        }
+    });
+    return found;
+}
+
+QFont ThemeModel::withWeight(const QFont& font, int weight) const {
+    QFont changed = font;
+    changed.setWeight(static_cast<QFont::Weight>(qBound(100, weight, 900)));
+    return changed;
+}
+
+QFont ThemeModel::toFont(const TextStyle& style) {
+    QFont font;
+    if (style.fontFamily) {
+        font.setFamily(QString::fromStdString(*style.fontFamily));
+    }
+    font.setPixelSize(style.size ? qMax(1, qRound(*style.size)) : 14);
+    font.setWeight(static_cast<QFont::Weight>(style.weight));
+    return font;
+}
+
+QColor ThemeModel::primaryFrom(const std::string& hex) {
+    try {
+        return QColor::fromRgba(fromHex(hex));
+    } catch (const std::exception&) {
+        return QColor::fromRgba(0xFF3E66B9);
+    }
+}
+
+}  // namespace kinora::qt

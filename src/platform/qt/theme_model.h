@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+#include "platform/qt/view_model.h"
+#include "theme/color_theme.h"
+#include "theme/text_theme.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kinora::qt {
+
+/// The module's theme as QML sees it (`Theme.kinoraNavy`, `Theme.headlineSmall`): the host's
+/// colours and text styles, the primary colour and top-bar settings of the configuration, and
+/// the fixed colours and radii that every view shares. One instance per engine; it follows the
+/// theme holders for as long as the engine lives.
+class ThemeModel : public ViewModel {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
+
+    // The host's colour theme (base colours of the swatches).
+    Q_PROPERTY(QColor kinoraBeige READ kinoraBeige NOTIFY colorsChanged)
+    Q_PROPERTY(QColor kinoraNavy READ kinoraNavy NOTIFY colorsChanged)
+    Q_PROPERTY(QColor kinoraBlack READ kinoraBlack NOTIFY colorsChanged)
+    Q_PROPERTY(QColor prescriptions READ prescriptions NOTIFY colorsChanged)
+    Q_PROPERTY(QColor assessments READ assessments NOTIFY colorsChanged)
+    Q_PROPERTY(QColor sessionBuilder READ sessionBuilder NOTIFY colorsChanged)
+    Q_PROPERTY(QColor iconsColor READ iconsColor NOTIFY colorsChanged)
+    /// Colour of display and body text.
+    Q_PROPERTY(QColor displayColor READ kinoraBlack NOTIFY colorsChanged)
+    Q_PROPERTY(QColor bodyColor READ kinoraBlack NOTIFY colorsChanged)
+
+    // From the configuration.
+    Q_PROPERTY(QColor primary READ primary NOTIFY configurationChanged)
+    Q_PROPERTY(bool isAppBarTransparent READ isAppBarTransparent NOTIFY configurationChanged)
+    Q_PROPERTY(QColor appBarColor READ appBarColor NOTIFY configurationChanged)
+    Q_PROPERTY(QColor appBarForeground READ appBarForeground NOTIFY configurationChanged)
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY configurationChanged)
+    Q_PROPERTY(QFont appBarTitleFont READ appBarTitleFont NOTIFY appBarTitleFontChanged)
+
+    // The fifteen text styles (family, pixel size, weight).
+    Q_PROPERTY(QFont displayLarge READ displayLarge NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont displayMedium READ displayMedium NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont displaySmall READ displaySmall NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont headlineLarge READ headlineLarge NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont headlineMedium READ headlineMedium NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont headlineSmall READ headlineSmall NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont titleLarge READ titleLarge NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont titleMedium READ titleMedium NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont titleSmall READ titleSmall NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont bodyLarge READ bodyLarge NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont bodyMedium READ bodyMedium NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont bodySmall READ bodySmall NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont labelLarge READ labelLarge NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont labelMedium READ labelMedium NOTIFY textStylesChanged)
+    Q_PROPERTY(QFont labelSmall READ labelSmall NOTIFY textStylesChanged)
+
+    // Fixed.
+    Q_PROPERTY(QColor red READ red CONSTANT)
+    Q_PROPERTY(QColor yellow READ yellow CONSTANT)
+    Q_PROPERTY(QColor green READ green CONSTANT)
+    Q_PROPERTY(QColor dividerColor READ dividerColor CONSTANT)
+    /// The soft drop shadow of panels and buttons.
+    Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
+    /// Text in styles that the theme gives no colour of its own.
+    Q_PROPERTY(QColor textColor READ textColor CONSTANT)
+    Q_PROPERTY(qreal smallRadius READ smallRadius CONSTANT)
+    Q_PROPERTY(qreal mediumRadius READ mediumRadius CONSTANT)
+    Q_PROPERTY(qreal bigRadius READ bigRadius CONSTANT)
+
+public:
+    static ThemeModel* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    QColor kinoraBeige() const { return base(&ColorTheme::kinoraBeige); }
+    QColor kinoraNavy() const { return base(&ColorTheme::kinoraNavy); }
+    QColor kinoraBlack() const { return base(&ColorTheme::kinoraBlack); }
+    QColor prescriptions() const { return base(&ColorTheme::prescriptions); }
+    QColor assessments() const { return base(&ColorTheme::assessments); }
+    QColor sessionBuilder() const { return base(&ColorTheme::sessionBuilder); }
+    QColor iconsColor() const { return base(&ColorTheme::iconsColor); }
+
+    QColor primary() const { return primary_; }
+    bool isAppBarTransparent() const { return appBarTransparent_; }
+    QColor appBarColor() const { return appBarTransparent_ ? QColor(Qt::transparent) : primary_; }
+    QColor appBarForeground() const { return appBarTransparent_ ? primary_ : QColor(Qt::white); }
+    QString fontFamily() const { return fontFamily_; }
+    QFont appBarTitleFont() const;
+
+    QFont displayLarge() const { return fonts_[0]; }
+    QFont displayMedium() const { return fonts_[1]; }
+    QFont displaySmall() const { return fonts_[2]; }
+    QFont headlineLarge() const { return fonts_[3]; }
+    QFont headlineMedium() const { return fonts_[4]; }
+    QFont headlineSmall() const { return fonts_[5]; }
+    QFont titleLarge() const { return fonts_[6]; }
+    QFont titleMedium() const { return fonts_[7]; }
+    QFont titleSmall() const { return fonts_[8]; }
+    QFont bodyLarge() const { return fonts_[9]; }
+    QFont bodyMedium() const { return fonts_[10]; }
+    QFont bodySmall() const { return fonts_[11]; }
+    QFont labelLarge() const { return fonts_[12]; }
+    QFont labelMedium() const { return fonts_[13]; }
+    QFont labelSmall() const { return fonts_[14]; }
+
+    static QColor red() { return QColor::fromRgba(0xFFF05449); }
+    static QColor yellow() { return QColor::fromRgba(0xFFF1E643); }
+    static QColor green() { return QColor::fromRgba(0xFF38BFA7); }
+    static QColor dividerColor();
+    static QColor shadowColor() { return QColor::fromRgba(0x29000000); }
+    static QColor textColor() { return QColor::fromRgba(0xDD000000); }
+    static qreal smallRadius();
+    static qreal mediumRadius();
+    static qreal bigRadius();
+
+    /// One shade (50, 100, 200, ..., 900) of a named colour of the theme ("assessments").
+    Q_INVOKABLE QColor shade(const QString& colorName, int key) const;
+    /// A text style with another weight (100..900), e.g. `Theme.withWeight(Theme.headlineSmall, 800)`.
+    Q_INVOKABLE QFont withWeight(const QFont& font, int weight) const;
+
+    /// The QML font of a text style: its family (the application's default font when none),
+    /// pixel size (14 when none) and weight.
+    static QFont toFont(const TextStyle& style);
+    /// The primary colour of a configuration text; the built-in blue when it is no colour.
+    static QColor primaryFrom(const std::string& hex);
+
+signals:
+    void colorsChanged();
+    void configurationChanged();
+    void textStylesChanged();
+    void appBarTitleFontChanged();
+
+protected:
+    void start() override;
+
+private:
+    // Made by `create` only: the engine must not construct it without its context.
+    ThemeModel();
+
+    QColor base(ColorSwatch ColorTheme::*field) const {
+        return QColor::fromRgba((colors_.*field).value);
+    }
+
+    ColorTheme colors_ = DefaultColors::theme();
+    std::array<QFont, 15> fonts_{};
+    TextStyle labelMediumStyle_{};
+    QColor primary_ = QColor::fromRgba(0xFF3E66B9);
+    bool appBarTransparent_ = false;
+    QString fontFamily_ = QStringLiteral("Montserrat");
+};
+
+}  // namespace kinora::qt

@@ -1,0 +1,202 @@
+#include "platform/qt/view_support.h"
+
+#include <QColor>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QStringList>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+namespace kinora::qt {
+
+namespace {
+
+QColor colorFromKey(const QString& key) {
+    QColor color(QStringLiteral("#") + key);
+    return color.isValid() ? color : QColor(Qt::black);
+}
+
+/// "<colour>/<asset path>": the SVG rendered at the requested size, every pixel in the colour
+/// with the picture's own coverage.
+class TintedIconProvider final : public QQuickImageProvider {
+public:
+    TintedIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
+        const qsizetype slash = id.indexOf(QLatin1Char('/'));
+        if (slash <= 0) {
+            return {};
+        }
+        const QColor color = colorFromKey(id.left(slash));
+        QString path = id.mid(slash + 1);
+        if (!path.startsWith(QLatin1String(":/"))) {
+            path.prepend(QLatin1String(":/"));
+        }
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid()) {
+            return {};
+        }
+        const QSize natural = renderer.defaultSize().isEmpty() ? QSize(24, 24) : renderer.defaultSize();
+        QSize target = requestedSize;
+        if (target.width() <= 0 && target.height() <= 0) {
+            target = natural;
+        } else if (target.width() <= 0) {
+            target.setWidth(qRound(target.height() * natural.width() / double(natural.height())));
+        } else if (target.height() <= 0) {
+            target.setHeight(qRound(target.width() * natural.height() / double(natural.width())));
+        }
+        QImage image(target, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), color);
+        painter.end();
+        if (size != nullptr) {
+            *size = image.size();
+        }
+        return image;
+    }
+};
+
+std::vector<float> gaussianKernel(double sigma) {
+    const int half = static_cast<int>(std::ceil(3 * sigma));
+    std::vector<float> kernel(static_cast<std::size_t>(2 * half + 1));
+    double sum = 0;
+    for (int i = -half; i <= half; ++i) {
+        const double weight = std::exp(-(i * i) / (2 * sigma * sigma));
+        kernel[static_cast<std::size_t>(i + half)] = static_cast<float>(weight);
+        sum += weight;
+    }
+    for (float& weight : kernel) {
+        weight = static_cast<float>(weight / sum);
+    }
+    return kernel;
+}
+
+/// Separable Gaussian blur of the alpha coverage of a premultiplied image.
+void blurAlpha(QImage& image, double sigma) {
+    if (sigma <= 0) {
+        return;
+    }
+    const std::vector<float> kernel = gaussianKernel(sigma);
+    const int half = static_cast<int>(kernel.size() / 2);
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<float> alpha(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            alpha[static_cast<std::size_t>(y * w + x)] = static_cast<float>(qAlpha(line[x]));
+        }
+    }
+    std::vector<float> pass(alpha.size());
+    auto at = [&](const std::vector<float>& source, int x, int y) {
+        return (x < 0 || y < 0 || x >= w || y >= h) ? 0.0F : source[static_cast<std::size_t>(y * w + x)];
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int k = -half; k <= half; ++k) {
+                sum += kernel[static_cast<std::size_t>(k + half)] * at(alpha, x + k, y);
+            }
+            pass[static_cast<std::size_t>(y * w + x)] = sum;
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            for (int k = -half; k <= half; ++k) {
+                sum += kernel[static_cast<std::size_t>(k + half)] * at(pass, x, y + k);
+            }
+            alpha[static_cast<std::size_t>(y * w + x)] = sum;
+        }
+    }
+    // White coverage; the caller recolours it.
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a = qBound(0, qRound(alpha[static_cast<std::size_t>(y * w + x)]), 255);
+            line[x] = qRgba(a, a, a, a);
+        }
+    }
+}
+
+/// "<radius>/<blur>/<pad>/<colour>": a rounded rectangle of the colour, blurred with the blur
+/// radius, inside a margin of `pad`; its middle row and column are one pixel wide, so it
+/// stretches as a nine-patch with borders of pad + ceil(radius) + 1.
+class ShadowProvider final : public QQuickImageProvider {
+public:
+    ShadowProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        const QStringList parts = id.split(QLatin1Char('/'));
+        if (parts.size() != 4) {
+            return {};
+        }
+        const double radius = qMax(0.0, parts[0].toDouble());
+        const double blur = qMax(0.0, parts[1].toDouble());
+        const int pad = qBound(0, parts[2].toInt(), 256);
+        const QColor color = colorFromKey(parts[3]);
+        const int corner = static_cast<int>(std::ceil(radius)) + 1;
+        const int core = 2 * corner + 1;
+        QImage image(core + 2 * pad, core + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawRoundedRect(QRectF(pad, pad, core, core), radius, radius);
+        }
+        // Blur radius to standard deviation, as the drop shadows of the design tools do.
+        blurAlpha(image, blur > 0 ? blur * 0.57735 + 0.5 : 0);
+        QPainter tint(&image);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(image.rect(), QColor(color.red(), color.green(), color.blue()));
+        tint.end();
+        // The colour's own alpha scales the coverage.
+        QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+        result.fill(Qt::transparent);
+        QPainter compose(&result);
+        compose.setOpacity(color.alphaF());
+        compose.drawImage(0, 0, image);
+        compose.end();
+        if (size != nullptr) {
+            *size = result.size();
+        }
+        return result;
+    }
+};
+
+}  // namespace
+
+void loadModuleFonts() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const char* face : {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold"}) {
+            QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Montserrat-%1.ttf")
+                                                  .arg(QLatin1String(face)));
+        }
+    });
+}
+
+void installViewSupport(QQmlEngine& engine) {
+    loadModuleFonts();
+    if (engine.imageProvider(QStringLiteral("kinora-icon")) == nullptr) {
+        engine.addImageProvider(QStringLiteral("kinora-icon"), new TintedIconProvider);
+    }
+    if (engine.imageProvider(QStringLiteral("kinora-shadow")) == nullptr) {
+        engine.addImageProvider(QStringLiteral("kinora-shadow"), new ShadowProvider);
+    }
+}
+
+}  // namespace kinora::qt

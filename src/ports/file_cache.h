@@ -1,0 +1,57 @@
+#pragma once
+
+// The media file cache port: local copies of network media (exercise videos and images), one
+// cache shared by the whole module. The production adapter keeps the files in the platform's
+// cache folder; tests use a fake.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/task.h"
+
+namespace kinora {
+
+/// A request that did not give a usable file.
+class FileCacheError : public std::runtime_error {
+public:
+    enum class Kind {
+        /// The network did not deliver the file: no answer, a status outside 200 to 299, a body
+        /// cut short or empty, or a URL that is not a network URL.
+        download,
+        /// The file arrived (or would have) but cannot be kept: the cache folder cannot be
+        /// written, or the file is larger than the whole cache.
+        storage,
+    };
+
+    FileCacheError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+
+    Kind kind() const noexcept { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+/// Local copies of network files, looked up by URL.
+///
+/// A file is handed out only when its download has completed; a failed download leaves nothing
+/// behind. Every operation runs on the one event loop, and results arrive as its events.
+class FileCache {
+public:
+    virtual ~FileCache() = default;
+
+    /// The local path of the complete copy of `url`, when the cache holds one. Never downloads;
+    /// a hit counts as a use for the order in which old files are evicted.
+    virtual std::optional<std::string> cachedFile(const std::string& url) = 0;
+
+    /// The local path of the copy of `url`, downloading it first when the cache has none.
+    /// Concurrent requests for one URL share one download. Fails with FileCacheError. Dropping
+    /// the awaiting task gives the request up; the download stops when nobody else wants it.
+    virtual FromCallback<std::string> getFile(std::string url) = 0;
+
+    /// Starts downloading `url` into the cache unless it is there or on its way. Nobody waits for
+    /// the outcome: a failure just leaves the cache without the file.
+    virtual void prefetch(std::string url) = 0;
+};
+
+}  // namespace kinora

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/video/video_player_notifier.h"
+#include "common/video/video_player_service.h"
+#include "core/virtual_event_loop.h"
+
+using namespace std::chrono_literals;
+
+namespace kinora {
+namespace {
+
+/// A player that records what it was asked and becomes ready (or fails) some virtual time after
+/// `initialize`.
+class FakePlayer final : public VideoPlayer {
+public:
+    FakePlayer(EventLoop& loop, SourceKind kind, std::string source, VideoPlayerOptions options)
+        : loop_(loop), kind_(kind), source_(std::move(source)), options_(options) {}
+
+    SourceKind sourceKind() const override { return kind_; }
+    const std::string& source() const override { return source_; }
+    const VideoPlayerOptions& options() const { return options_; }
+
+    FromCallback<void> initialize() override {
+        calls.push_back("initialize");
+        return FromCallback<void>([this](Completion<void> done) {
+            const auto timer = loop_.schedule(openDelay, [this, done] {
+                if (openError) {
+                    done.reject(std::make_exception_ptr(VideoPlayerError(*openError)));
+                } else {
+                    value_.isInitialized = true;
+                    done.resolve();
+                }
+            });
+            return [this, timer] { loop_.cancel(timer); };
+        });
+    }
+    const VideoPlayerValue& value() const override { return value_; }
+    void setLooping(bool looping) override { calls.push_back(looping ? "loop on" : "loop off"); }
+    void setVolume(double volume) override { calls.push_back("volume " + std::to_string(int(volume * 100))); }
+    void play() override { calls.push_back("play"); }
+    void pause() override { calls.push_back("pause"); }
+    void seekTo(std::chrono::milliseconds position) override {
+        calls.push_back("seek " + std::to_string(position.count()));
+    }
+    void dispose() override { calls.push_back("dispose"); }
+    VideoPlayerListeners::Id addListener(std::function<void()> onChange) override {
+        return listeners_.add(std::move(onChange));
+    }
+    void removeListener(VideoPlayerListeners::Id id) override { listeners_.remove(id); }
+
+    std::vector<std::string> calls;
+    Duration openDelay = 300ms;
+    std::optional<std::string> openError;
+
+private:
+    EventLoop& loop_;
+    SourceKind kind_;
+    std::string source_;
+    VideoPlayerOptions options_;
+    VideoPlayerValue value_;
+    VideoPlayerListeners listeners_;
+};
+
+class FakePlayers final : public VideoPlayerFactory {
+public:
+    explicit FakePlayers(EventLoop& loop) : loop_(loop) {}
+
+    std::shared_ptr<VideoPlayer> networkPlayer(const std::string& url, const VideoPlayerOptions& options) override {
+        return make(VideoPlayer::SourceKind::network, url, options);
+    }
+    std::shared_ptr<VideoPlayer> filePlayer(const std::string& path, const VideoPlayerOptions& options) override {
+        return make(VideoPlayer::SourceKind::file, path, options);
+    }
+
+    std::vector<std::shared_ptr<FakePlayer>> made;
+    std::optional<std::string> openError;
+    bool failToMake = false;
+
+private:
+    std::shared_ptr<VideoPlayer> make(VideoPlayer::SourceKind kind, const std::string& source,
+                                      const VideoPlayerOptions& options) {
+        if (failToMake) {
+            throw std::runtime_error("no decoder");
+        }
+        auto player = std::make_shared<FakePlayer>(loop_, kind, source, options);
+        player->openError = openError;
+        made.push_back(player);
+        return player;
+    }
+    EventLoop& loop_;
+};
+
+/// A cache whose downloads take 500 ms (virtual) and then hold the file, unless a failure is
+/// scripted for the URL.
+class FakeCache final : public FileCache {
+public:
+    explicit FakeCache(EventLoop& loop) : loop_(loop) {}
+
+    std::optional<std::string> cachedFile(const std::string& url) override {
+        if (brokenLookups) {
+            throw std::runtime_error("disk gone");
+        }
+        const auto found = files.find(url);
+        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    FromCallback<std::string> getFile(std::string url) override {
+        return FromCallback<std::string>([this, url](Completion<std::string> done) {
+            const auto timer = loop_.schedule(500ms, [this, url, done] {
+                if (const auto failure = failures.find(url); failure != failures.end()) {
+                    done.reject(std::make_exception_ptr(FileCacheError(failure->second, "no luck")));
+                    return;
+                }
+                files[url] = "/cache/" + std::to_string(files.size()) + ".mp4";
+                done.resolve(files[url]);
+            });
+            return [this, timer] { loop_.cancel(timer); };
+        });
+    }
+    void prefetch(std::string url) override { prefetched.push_back(std::move(url)); }
+
+    std::map<std::string, std::string> files;
+    std::map<std::string, FileCacheError::Kind> failures;
+    std::vector<std::string> prefetched;
+    bool brokenLookups = false;
+
+private:
+    EventLoop& loop_;
+};
+
+const VideoPlayerOptions kOptions{.mixWithOthers = true, .allowBackgroundPlayback = false};
+const std::string kUrl = "https://media.example/squat.mp4";
+
+std::string errorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+class VideoPlayback : public ::testing::Test {
+protected:
+    using Value = Loadable<std::shared_ptr<VideoPlayer>>;
+
+    VideoPlayback()
+        : cache(std::make_shared<FakeCache>(loop)),
+          players(std::make_shared<FakePlayers>(loop)),
+          service(std::make_shared<CachedVideoPlayerService>(cache, players, kOptions)),
+          store(loop, {videoServiceProvider.overrideWithValue(service)}) {
+        cache->files[kUrl] = "/cache/squat.mp4";
+    }
+
+    /// A view showing `url`'s video: observes its holder until the subscription goes.
+    Subscription show(const std::string& url) {
+        return store.listen(videoPlayerNotifierProvider(url), [](const Value*, const Value&) {});
+    }
+    Value value(const std::string& url = kUrl) { return store.read(videoPlayerNotifierProvider(url)); }
+    VideoPlayerNotifier& notifier(const std::string& url = kUrl) {
+        return store.notifier(videoPlayerNotifierProvider(url));
+    }
+    FakePlayer& player(std::size_t index = 0) { return *players->made.at(index); }
+
+    VirtualEventLoop loop;
+    std::shared_ptr<FakeCache> cache;
+    std::shared_ptr<FakePlayers> players;
+    std::shared_ptr<CachedVideoPlayerService> service;
+    Store store;
+};
+
+TEST_F(VideoPlayback, OnePlayerPerUrlIsSharedByItsViewsAndReleasedAfterTheLastOne) {
+    auto first = show(kUrl);
+    auto second = show(kUrl);
+    EXPECT_TRUE(value().isLoading());
+    loop.advance(299ms);
+    EXPECT_TRUE(value().isLoading()) << "loading until the player is ready";
+    loop.advance(1ms);
+
+    ASSERT_TRUE(value().hasData());
+    ASSERT_EQ(players->made.size(), 1u) << "two views of one URL share one player";
+    EXPECT_EQ(value().value().get(), &player());
+    EXPECT_EQ(player().calls, (std::vector<std::string>{"initialize", "loop on", "volume 0", "play"}));
+
+    first.close();
+    loop.runPending();
+    EXPECT_TRUE(store.exists(videoPlayerNotifierProvider(kUrl))) << "one view still shows it";
+    second.close();
+    EXPECT_EQ(player().calls.back(), "play") << "released only after the current event";
+    loop.runPending();
+    EXPECT_FALSE(store.exists(videoPlayerNotifierProvider(kUrl)));
+    EXPECT_EQ(player().calls.back(), "dispose");
+
+    auto again = show(kUrl);
+    loop.advance(300ms);
+    EXPECT_EQ(players->made.size(), 2u) << "showing the URL again makes a new player";
+    EXPECT_TRUE(value().hasData());
+}
+
+TEST_F(VideoPlayback, APlayerStillOpeningWhenItsLastViewGoesIsReleasedAndNeverStarted) {
+    auto view = show(kUrl);
+    loop.advance(100ms);
+    view.close();
+    loop.runPending();
+    loop.advance(1s);
+    ASSERT_EQ(players->made.size(), 1u);
+    EXPECT_EQ(player().calls, (std::vector<std::string>{"initialize", "dispose"}));
+}
+
+TEST_F(VideoPlayback, PlayPauseAndResetRaiseUnlessThePlayerIsReady) {
+    auto view = show(kUrl);
+    EXPECT_THROW(notifier().play(), VideoNotReadyError);
+    EXPECT_THROW(notifier().pause(), VideoNotReadyError);
+    EXPECT_THROW(notifier().reset(), VideoNotReadyError);
+    loop.advance(300ms);
+    player().calls.clear();
+
+    notifier().pause();
+    notifier().reset();
+    notifier().play();
+    EXPECT_EQ(player().calls, (std::vector<std::string>{"pause", "seek 0", "play", "play"}));
+
+    players->openError = "unsupported codec";
+    const std::string broken = "https://media.example/broken.mp4";
+    auto brokenView = show(broken);
+    loop.advance(1s);
+    ASSERT_TRUE(value(broken).hasError());
+    EXPECT_EQ(errorText(value(broken).error()), "unsupported codec") << "an opening failure keeps its own error";
+    EXPECT_THROW(notifier(broken).play(), VideoNotReadyError);
+    EXPECT_EQ(player(1).calls, (std::vector<std::string>{"initialize"})) << "a failed holder changes nothing";
+}
+
+TEST_F(VideoPlayback, PlaysACachedVideoFromItsFileAndDownloadsAnyOtherFirst) {
+    auto cached = show(kUrl);
+    loop.advance(300ms);
+    EXPECT_EQ(player().sourceKind(), VideoPlayer::SourceKind::file);
+    EXPECT_EQ(player().source(), "/cache/squat.mp4");
+    EXPECT_EQ(player().options(), kOptions);
+    EXPECT_TRUE(cache->prefetched.empty()) << "a cached video is not downloaded again";
+
+    const std::string fresh = "https://media.example/lunge.mp4";
+    auto first = show(fresh);
+    loop.advance(200ms);
+    first.close();
+    loop.runPending();
+    EXPECT_EQ(cache->prefetched, (std::vector<std::string>{fresh}))
+        << "the download goes on after its view has gone";
+    EXPECT_EQ(players->made.size(), 1u);
+
+    auto second = show(fresh);
+    loop.advance(499ms);
+    EXPECT_TRUE(value(fresh).isLoading()) << "loading while the file downloads";
+    loop.advance(1ms + 300ms);
+    ASSERT_TRUE(value(fresh).hasData());
+    EXPECT_EQ(player(1).sourceKind(), VideoPlayer::SourceKind::file);
+    EXPECT_EQ(player(1).source(), cache->files.at(fresh));
+}
+
+TEST_F(VideoPlayback, StreamsWhenOnlyTheCacheFailsAndReportsFailedToLoadVideoOtherwise) {
+    const std::string tooLarge = "https://media.example/long.mp4";
+    cache->failures[tooLarge] = FileCacheError::Kind::storage;
+    auto large = show(tooLarge);
+    loop.advance(800ms);
+    ASSERT_TRUE(value(tooLarge).hasData());
+    EXPECT_EQ(player().sourceKind(), VideoPlayer::SourceKind::network);
+    EXPECT_EQ(player().source(), tooLarge);
+
+    const std::string unreachable = "https://media.example/gone.mp4";
+    cache->failures[unreachable] = FileCacheError::Kind::download;
+    auto gone = show(unreachable);
+    loop.advance(800ms);
+    ASSERT_TRUE(value(unreachable).hasError());
+    EXPECT_EQ(errorText(value(unreachable).error()), "Failed to load video");
+
+    cache->brokenLookups = true;
+    const std::string other = "https://media.example/plank.mp4";
+    auto broken = show(other);
+    loop.runPending();
+    EXPECT_EQ(errorText(value(other).error()), "Failed to load video");
+
+    cache->brokenLookups = false;
+    players->failToMake = true;
+    auto cannotMake = show(kUrl);
+    loop.runPending();
+    EXPECT_EQ(errorText(value(kUrl).error()), "Failed to load video");
+    EXPECT_EQ(players->made.size(), 1u);
+}
+
+TEST(VideoService, WithoutTheStartUpOverrideEveryVideoFails) {
+    VirtualEventLoop loop;
+    Store store(loop);
+    auto view = store.listen(videoPlayerNotifierProvider(kUrl),
+                             [](const Loadable<std::shared_ptr<VideoPlayer>>*,
+                                const Loadable<std::shared_ptr<VideoPlayer>>&) {});
+    loop.runPending();
+    const auto value = store.read(videoPlayerNotifierProvider(kUrl));
+    ASSERT_TRUE(value.hasError());
+    EXPECT_NE(errorText(value.error()).find("not implemented"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kinora

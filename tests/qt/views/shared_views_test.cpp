@@ -1,0 +1,286 @@
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "navigation/router_provider.h"
+#include "ports/port_providers.h"
+#include "view_harness.h"
+
+using namespace std::chrono_literals;
+
+namespace kinora::testing {
+namespace {
+
+QVariant property(QObject* object, const char* name) {
+    // Attached properties ("Accessible.name") resolve in the object's own context.
+    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
+}
+
+/// Collects the warnings that the module's own QML files raise while a test runs.
+class QmlWarnings {
+public:
+    QmlWarnings() { previous_ = qInstallMessageHandler(&QmlWarnings::handle); }
+    ~QmlWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& seen() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (message.contains(QLatin1String("qrc:/qt/qml/Kinora/"))) {
+            seen().push_back(message);
+        }
+    }
+    QtMessageHandler previous_;
+};
+
+TEST(SharedViews, EveryViewLoadsAndRendersWithoutAWarning) {
+    const char* const views[] = {
+        "StackedPageFrame { showFooter: true; sheetTop: 200 }",
+        "RoundedContainer { width: 200; height: 100; tapAction: function() {} }",
+        "AppBarSpacing {}",
+        "CircleIconButton { icon: 'assets/icon_info.svg'; doubleTapAction: function() {} }",
+        "CustomBackButton {}",
+        "CustomCloseButton {}",
+        "CloseSdkButton {}",
+        "PrimaryButton { label: 'Start'; loading: true }",
+        "PoweredByBottom { width: 390 }",
+        "ErrorScreen {}",
+        "ErrorEmptyKeys {}",
+        "EmptyImage { width: 200; height: 120 }",
+        "CachedImage { width: 200; height: 120; url: 'qrc:/assets/assessments_thumbnail.png' }",
+        "Shimmer { width: 500; TitlePlaceholder {} ListTileContentPlaceholder {} GridContentPlaceholder {} }",
+        "InstructionsList { width: 300; texts: ['One', 'Two'] }",
+        "CircleCheckboxListTile { title: 'Title'; subtitle: 'Subtitle' }",
+        "CustomSlider { maximum: 5; values: [1, 4] }",
+        "ExpandedTile { title: Component { Text { text: 'Q' } } content: Component { Item { height: 40 } } "
+        "Component.onCompleted: controller.toggle() }",
+        "TimerText { seconds: 10 }",
+    };
+    for (const char* qml : views) {
+        QmlWarnings warnings;
+        QmlWarnings::seen().clear();
+        {
+            ViewHarness view;
+            QQuickItem* root = view.load(QStringLiteral("import QtQuick\nimport Kinora\n") + QLatin1String(qml));
+            EXPECT_NE(root, nullptr) << qml;
+            view.advance(1s);
+            EXPECT_FALSE(view.grab().isNull()) << qml;
+        }
+        EXPECT_TRUE(QmlWarnings::seen().isEmpty()) << qml << ": " << QmlWarnings::seen().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(PrimaryButtonView, ShowsTheLabelUpperCasedAndIgnoresTapsWhileLoading) {
+    ViewHarness view;
+    QQuickItem* root = view.load(QStringLiteral(R"(
+        import QtQuick
+        import Kinora
+        PrimaryButton {
+            property int taps: 0
+            label: "Confirm"
+            action: function() { taps += 1 }
+        }
+    )"));
+    ASSERT_NE(root, nullptr);
+    QQuickItem* button = view.find(QStringLiteral("primary-button"));
+    QQuickItem* label = view.find(QStringLiteral("primary-button-label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(property(label, "text").toString(), QStringLiteral("CONFIRM"));
+    EXPECT_EQ(property(button, "Accessible.name").toString(), QStringLiteral("CONFIRM"));
+    EXPECT_DOUBLE_EQ(button->width(), 300);
+    EXPECT_DOUBLE_EQ(button->height(), 50);
+
+    view.tap(button);
+    EXPECT_EQ(property(root, "taps").toInt(), 1);
+
+    root->setProperty("loading", true);
+    view.settle();
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_TRUE(view.find(QStringLiteral("primary-button-spinner"))->isVisible());
+    view.tap(button);
+    view.tap(button);
+    EXPECT_EQ(property(root, "taps").toInt(), 1) << "a loading button takes no taps";
+}
+
+class CircleIconButtonView : public ::testing::Test {
+protected:
+    QQuickItem* load(bool withDoubleTap) {
+        return view.load(QStringLiteral(R"(
+            import QtQuick
+            import Kinora
+            Item {
+                property int taps: 0
+                property int doubleTaps: 0
+                CircleIconButton {
+                    objectName: "button"
+                    icon: "assets/icon_sound.svg"
+                    size: 50
+                    tapAction: function() { parent.taps += 1 }
+                    %1
+                }
+            }
+        )")
+                             .arg(withDoubleTap ? QStringLiteral("doubleTapAction: function() { parent.doubleTaps += 1 }")
+                                                : QString()));
+    }
+    int count(const char* name) { return property(view.root(), name).toInt(); }
+
+    ViewHarness view;
+};
+
+TEST_F(CircleIconButtonView, WithoutADoubleTapActionEveryTapRunsAtOnce) {
+    ASSERT_NE(load(false), nullptr);
+    QQuickItem* button = view.find(QStringLiteral("button"));
+    view.tap(button);
+    EXPECT_EQ(count("taps"), 1);
+    view.doubleTap(button);
+    EXPECT_EQ(count("taps"), 3);
+}
+
+TEST_F(CircleIconButtonView, TellsATapFromADoubleTap) {
+    ASSERT_NE(load(true), nullptr);
+    QQuickItem* button = view.find(QStringLiteral("button"));
+
+    view.tap(button);
+    EXPECT_EQ(count("taps"), 0) << "a single tap waits to see whether a second one follows";
+    view.advance(300ms);
+    EXPECT_EQ(count("taps"), 1);
+    EXPECT_EQ(count("doubleTaps"), 0);
+
+    view.doubleTap(button);
+    view.advance(1s);
+    EXPECT_EQ(count("doubleTaps"), 1);
+    EXPECT_EQ(count("taps"), 1) << "a double tap is not also a tap";
+}
+
+/// The module's navigation with the platform's close request counted.
+class NavigationViews : public ::testing::Test {
+protected:
+    struct CountingNavigator final : SystemNavigator {
+        void pop() override { ++closeRequests; }
+        int closeRequests = 0;
+    };
+
+    /// A view on a page that can pop (or on the module's first page).
+    QQuickItem* load(const QString& qml, bool deeperPage) {
+        view = std::make_unique<ViewHarness>(std::vector<Override>{systemNavigatorProvider.overrideWithValue(navigator)});
+        if (deeperPage) {
+            router()->push("/directory");
+        }
+        return view->load(qml);
+    }
+    std::shared_ptr<Router> router() { return view->store().read(routerProvider); }
+
+    std::shared_ptr<CountingNavigator> navigator = std::make_shared<CountingNavigator>();
+    std::unique_ptr<ViewHarness> view;
+};
+
+TEST_F(NavigationViews, BackButtonPopsOnADeeperPageAndLeavesTheModuleOnTheFirst) {
+    for (const bool deeperPage : {true, false}) {
+        navigator->closeRequests = 0;
+        ASSERT_NE(load(QStringLiteral("import Kinora\nCustomBackButton {}"), deeperPage), nullptr);
+        QQuickItem* button = view->find(QStringLiteral("custom-back-button"));
+        EXPECT_DOUBLE_EQ(button->width(), 35);
+        view->tap(button);
+        EXPECT_EQ(router()->pages().size(), 1U) << "deeper page " << deeperPage;
+        EXPECT_EQ(navigator->closeRequests, deeperPage ? 0 : 1) << "deeper page " << deeperPage;
+    }
+}
+
+TEST_F(NavigationViews, BackButtonDecidesWhenItIsBuilt) {
+    ASSERT_NE(load(QStringLiteral("import Kinora\nCustomBackButton {}"), false), nullptr);
+    router()->push("/directory");
+    view->tap(view->find(QStringLiteral("custom-back-button")));
+    EXPECT_EQ(navigator->closeRequests, 1) << "built on the first page, it leaves the module";
+}
+
+TEST_F(NavigationViews, CloseButtonsLeaveTheModuleFromAnyPage) {
+    for (const char* name : {"CustomCloseButton", "CloseSdkButton"}) {
+        navigator->closeRequests = 0;
+        ASSERT_NE(load(QStringLiteral("import Kinora\n%1 {}").arg(QLatin1String(name)), true), nullptr);
+        view->tap(view->root());
+        EXPECT_EQ(router()->pages().size(), 1U) << name;
+        EXPECT_EQ(navigator->closeRequests, 1) << name;
+    }
+}
+
+TEST_F(NavigationViews, ErrorScreenShowsTheFixedMessageNotTheErrorAndGoBackPops) {
+    ASSERT_NE(load(QStringLiteral("import Kinora\nErrorScreen { error: 'Exception: boom' }"), true), nullptr);
+    EXPECT_EQ(property(view->find(QStringLiteral("error-screen-message")), "text").toString(),
+              QStringLiteral("Something went wrong."));
+    QQuickItem* goBack = view->find(QStringLiteral("error-go-back-button"));
+    EXPECT_EQ(property(goBack, "Accessible.name").toString(), QStringLiteral("GO BACK"));
+    view->tap(goBack);
+    EXPECT_EQ(router()->pages().size(), 1U);
+    EXPECT_EQ(navigator->closeRequests, 0);
+}
+
+TEST(CachedImageView, WithoutAUrlShowsTheEmptyImage) {
+    ViewHarness view;
+    ASSERT_NE(view.load(QStringLiteral("import Kinora\nCachedImage { width: 200; height: 120 }")), nullptr);
+    QQuickItem* empty = view.find(QStringLiteral("empty-image"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_FALSE(view.find(QStringLiteral("cached-image-picture"))->isVisible());
+}
+
+TEST(CircleCheckboxListTileView, TappingTheBoxAsksForTheNewValueWithoutKeepingOne) {
+    ViewHarness view;
+    QQuickItem* root = view.load(QStringLiteral(R"(
+        import QtQuick
+        import Kinora
+        CircleCheckboxListTile {
+            property var asked: []
+            width: 300
+            title: "Dumbbells"
+            value: true
+            changeAction: function(next) { asked = asked.concat([next]) }
+        }
+    )"));
+    ASSERT_NE(root, nullptr);
+    view.tap(view.find(QStringLiteral("circle-checkbox")));
+    view.tap(view.find(QStringLiteral("circle-checkbox")));
+    EXPECT_EQ(property(root, "asked").toList(), (QVariantList{false, false}));
+    EXPECT_TRUE(property(root, "value").toBool());
+}
+
+TEST(CustomSliderView, DraggingAHandleReportsWholeValuesAndTheRelease) {
+    ViewHarness view;
+    QQuickItem* root = view.load(QStringLiteral(R"(
+        import QtQuick
+        import Kinora
+        Item {
+            width: 332
+            height: 100
+            property var dragged: []
+            property var completed: []
+            CustomSlider {
+                width: 332
+                maximum: 10
+                values: [2, 8]
+                draggingAction: function(v) { parent.dragged = v }
+                dragCompletedAction: function(v) { parent.completed = v }
+            }
+        }
+    )"));
+    ASSERT_NE(root, nullptr);
+    QQuickItem* slider = view.find(QStringLiteral("custom-slider"));
+    QQuickItem* handle = view.find(QStringLiteral("custom-slider-second-handle"));
+    ASSERT_NE(handle, nullptr);
+    const QPointF centre(handle->width() / 2, handle->height() / 2);
+    const QPointF onSlider = handle->mapToItem(slider, centre);
+    // The track is 300 wide for 0..10: 30 per step; from 8 to 5.
+    view.drag(slider, onSlider, onSlider - QPointF(90, 0));
+    EXPECT_EQ(property(root, "completed").toList(), (QVariantList{2.0, 5.0}));
+    EXPECT_EQ(property(root, "dragged").toList(), (QVariantList{2.0, 5.0}));
+}
+
+}  // namespace
+}  // namespace kinora::testing

@@ -1,0 +1,160 @@
+#include "view_harness.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+#include "platform/qt/view_model.h"
+#include "platform/qt/view_support.h"
+
+// Generated with the QML module "Kinora"; a static library needs it called by hand.
+void qml_register_types_Kinora();
+
+namespace kinora::testing {
+
+void prepareViewProcess() {
+    static bool prepared = false;
+    if (prepared) {
+        return;
+    }
+    prepared = true;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    qml_register_types_Kinora();
+}
+
+ViewHarness::ViewHarness(std::vector<Override> overrides, QSize windowSize)
+    : store_(std::make_unique<Store>(loop_, std::move(overrides))),
+      engine_(std::make_unique<QQmlEngine>()),
+      window_(std::make_unique<QQuickWindow>()) {
+    prepareViewProcess();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    qt::attachStore(*engine_, *store_);
+    qt::installViewSupport(*engine_);
+    window_->setColor(Qt::white);
+    window_->resize(windowSize);
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get())) {
+        std::fprintf(stderr, "the view's window was not exposed\n");
+    }
+}
+
+ViewHarness::~ViewHarness() {
+    unload();
+    // The scene graph and the engine hand some of their objects to deleteLater: delete them now,
+    // while their owners' resources still exist.
+    window_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    loop_.runPending();
+}
+
+QQuickItem* ViewHarness::load(const QString& qml) {
+    unload();
+    QQmlComponent component(engine_.get());
+    component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/kinora-view-test/View.qml")));
+    QObject* created = component.create(engine_->rootContext());
+    if (created == nullptr) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    root_ = qobject_cast<QQuickItem*>(created);
+    if (root_ == nullptr) {
+        delete created;
+        std::fprintf(stderr, "the view is not an Item\n");
+        return nullptr;
+    }
+    root_->setParentItem(window_->contentItem());
+    if (root_->width() <= 0) {
+        root_->setWidth(root_->implicitWidth() > 0 ? root_->implicitWidth() : window_->width());
+    }
+    if (root_->height() <= 0) {
+        root_->setHeight(root_->implicitHeight() > 0 ? root_->implicitHeight() : window_->height());
+    }
+    settle();
+    return root_;
+}
+
+void ViewHarness::unload() {
+    delete root_;
+    root_ = nullptr;
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+void collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
+    if (item->objectName() == name) {
+        found.push_back(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collect(child, name, found);
+    }
+}
+}  // namespace
+
+QQuickItem* ViewHarness::find(const QString& objectName) const {
+    const auto all = findAll(objectName);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<QQuickItem*> ViewHarness::findAll(const QString& objectName) const {
+    std::vector<QQuickItem*> found;
+    collect(window_->contentItem(), objectName, found);
+    return found;
+}
+
+QPoint ViewHarness::scenePoint(QQuickItem* item, QPointF local) const {
+    return item->mapToScene(local).toPoint();
+}
+
+void ViewHarness::tap(QQuickItem* item) {
+    const QPoint at = scenePoint(item, QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+}
+
+void ViewHarness::doubleTap(QQuickItem* item) {
+    const QPoint at = scenePoint(item, QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+}
+
+void ViewHarness::drag(QQuickItem* item, QPointF from, QPointF to, int steps) {
+    const QPoint start = scenePoint(item, from);
+    QTest::mousePress(window_.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int i = 1; i <= steps; ++i) {
+        const QPointF at = from + (to - from) * (static_cast<double>(i) / steps);
+        QTest::mouseMove(window_.get(), scenePoint(item, at));
+    }
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, scenePoint(item, to));
+    settle();
+}
+
+void ViewHarness::advance(Duration duration) {
+    loop_.advance(duration);
+    settle();
+}
+
+void ViewHarness::settle() {
+    loop_.runPending();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    loop_.runPending();
+}
+
+QImage ViewHarness::grab() {
+    settle();
+    return window_->grabWindow();
+}
+
+}  // namespace kinora::testing

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "core/store/store.h"
+#include "core/virtual_event_loop.h"
+
+namespace kinora::testing {
+
+/// Prepares the process for views: the rendering backend (software on the offscreen platform,
+/// where there is no OpenGL) and the module's QML types. Call once, after the application object.
+void prepareViewProcess();
+
+/// One QML view in a real window, with a store in virtual time attached to its engine.
+///
+///     ViewHarness view;
+///     view.load("import Kinora\nPrimaryButton { label: 'Confirm' }");
+///     view.tap(view.find("primary-button"));
+class ViewHarness {
+public:
+    explicit ViewHarness(std::vector<Override> overrides = {}, QSize windowSize = {390, 844});
+    ~ViewHarness();
+    ViewHarness(const ViewHarness&) = delete;
+    ViewHarness& operator=(const ViewHarness&) = delete;
+
+    VirtualEventLoop& loop() { return loop_; }
+    Store& store() { return *store_; }
+    QQmlEngine& engine() { return *engine_; }
+    QQuickWindow& window() { return *window_; }
+
+    /// Creates the view from QML text as the window's content; an item without a size of its own
+    /// fills the window. Returns null (and prints the errors) when the QML does not load.
+    QQuickItem* load(const QString& qml);
+    QQuickItem* root() const { return root_; }
+    /// Destroys the loaded view at once.
+    void unload();
+
+    /// The first item (depth first) with that objectName, or null.
+    QQuickItem* find(const QString& objectName) const;
+    /// Every item with that objectName, in tree order.
+    std::vector<QQuickItem*> findAll(const QString& objectName) const;
+
+    void tap(QQuickItem* item);
+    void doubleTap(QQuickItem* item);
+    /// Presses at `from` and moves in steps to `to` (points in the item's own coordinates), then
+    /// releases.
+    void drag(QQuickItem* item, QPointF from, QPointF to, int steps = 10);
+
+    /// Moves virtual time and lets Qt deliver what that caused.
+    void advance(Duration duration);
+    /// Delivers pending Qt events and work due now in virtual time.
+    void settle();
+
+    QImage grab();
+
+private:
+    QPoint scenePoint(QQuickItem* item, QPointF local) const;
+
+    VirtualEventLoop loop_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    QQuickItem* root_ = nullptr;
+};
+
+}  // namespace kinora::testing
