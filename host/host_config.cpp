@@ -66,9 +66,12 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption screenshots(QStringLiteral("screenshots"), QStringLiteral("Write a PNG of what the window shows, whenever it changes, into this folder."), QStringLiteral("dir"));
     const QCommandLineOption exitAfter(QStringLiteral("exit-after"), QStringLiteral("Quit after this many seconds."), QStringLiteral("seconds"));
     const QCommandLineOption firstFrame(QStringLiteral("exit-on-first-frame"), QStringLiteral("Quit as soon as the first frame is drawn (start-up timing)."));
+    const QCommandLineOption tour(QStringLiteral("tour"),
+                                  QStringLiteral("Scripted steps, comma-separated: tap:<objectName> (waits until it shows), wait:<ms>, shot:<name> (PNG into the --screenshots folder), quit."),
+                                  QStringLiteral("steps"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
     parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
-                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, firstFrame, size});
+                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, firstFrame, tour, size});
     parser.process(arguments);
 
     HostOptions options;
@@ -109,6 +112,9 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     }
     options.stdioRelay = parser.isSet(stdio);
     options.exitOnFirstFrame = parser.isSet(firstFrame);
+    if (parser.isSet(tour)) {
+        options.tour = parser.value(tour).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
     if (parser.isSet(screenshots)) {
         options.screenshotDir = parser.value(screenshots).toStdString();
     }

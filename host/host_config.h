@@ -16,6 +16,8 @@ struct HostOptions {
     std::optional<std::string> screenshotDir;
     std::optional<double> exitAfterSeconds;
     bool exitOnFirstFrame = false;
+    /// Scripted steps run in order once the window shows (see Tour).
+    QStringList tour;
     int width = 390;
     int height = 844;
 };

@@ -6,6 +6,7 @@
 #include "host/host_config.h"
 #include "host/screenshot_writer.h"
 #include "host/stdio_relay.h"
+#include "host/tour.h"
 
 #include <memory>
 
@@ -40,6 +41,19 @@ int main(int argc, char** argv) {
         QObject::connect(&host.window(), &QQuickWindow::frameSwapped, &app, &QGuiApplication::quit,
                          Qt::QueuedConnection);
     }
+    std::unique_ptr<kinora::host::Tour> tour;
+    if (!options.tour.isEmpty()) {
+        tour = std::make_unique<kinora::host::Tour>(
+            host.window(), options.tour, QString::fromStdString(options.screenshotDir.value_or("out/tour")));
+        QObject::connect(tour.get(), &kinora::host::Tour::finished, &app, [](bool completed) {
+            if (!completed) {
+                QGuiApplication::exit(2);
+            }
+        });
+    }
     host.start();
+    if (tour) {
+        tour->start();
+    }
     return QGuiApplication::exec();
 }

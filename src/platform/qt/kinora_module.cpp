@@ -62,6 +62,8 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     store_->read(methodChannelServiceProvider);
 
     engine_ = std::make_unique<QQmlEngine>();
+    // Views inside the module's folders import the module by name from its resources.
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     qt::attachStore(*engine_, *store_);
     qt::installViewSupport(*engine_);
     qt::installCachedImageProvider(*engine_, qt::sharedFileCache());

@@ -53,8 +53,10 @@ protected:
         if (std::string(KINORA_DEMO_HOST_EXE).empty()) {
             GTEST_SKIP() << "the demo host is not built";
         }
+    }
+    void launch(QStringList extraArguments = {}) {
         process.setProgram(QString::fromUtf8(KINORA_DEMO_HOST_EXE));
-        process.setArguments({"--stdio"});
+        process.setArguments(QStringList{"--stdio"} + extraArguments);
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start();
         ASSERT_TRUE(process.waitForStarted(10000));
@@ -104,6 +106,7 @@ protected:
 };
 
 TEST_F(DemoHostOverStdio, AnswersTheConfigurationAndRefusesAMalformedOne) {
+    launch();
     const Frame accepted = call(1, "getResult", EncodableValue(std::string(R"({"apiKey":"k","userId":"u"})")));
     EXPECT_EQ(accepted.kind, 1);
     EXPECT_EQ(accepted.id, 1u);
@@ -114,6 +117,26 @@ TEST_F(DemoHostOverStdio, AnswersTheConfigurationAndRefusesAMalformedOne) {
     const Frame refused = call(2, "getResult", EncodableValue(std::string("{not json")));
     EXPECT_EQ(refused.id, 2u);
     EXPECT_TRUE(std::holds_alternative<MethodError>(StandardMethodCodec::decodeEnvelope(refused.message)));
+}
+
+TEST_F(DemoHostOverStdio, LeavingTheStartPageSendsTheCountersToTheHost) {
+    // The tour taps the start page's back button as soon as it shows, which leaves the module.
+    launch({"--tour", "tap:custom-back-button"});
+    const Frame accepted = call(
+        1, "getResult", EncodableValue(std::string(R"({"apiKey":"k","userId":"u","startingPage":"directory"})")));
+    ASSERT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
+
+    // The back button exists only on the start page, so its tap also shows that the page is up.
+    const auto sent = nextFrame();
+    ASSERT_TRUE(sent.has_value()) << "the module never left";
+    EXPECT_EQ(sent->kind, 2);
+    EXPECT_EQ(sent->channel, kHostChannelName);
+    const MethodCall result = StandardMethodCodec::decodeMethodCall(sent->message);
+    EXPECT_EQ(result.method, "receiveResult");
+    EXPECT_EQ(result.arguments, EncodableValue(std::string(
+                                    R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,)"
+                                    R"("workoutsStarted":0,"workoutsCompleted":0})")));
+    send({3, sent->id, std::string(kHostChannelName), StandardMethodCodec::encodeSuccessEnvelope(EncodableValue{})});
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "host/tour.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <functional>
+
+namespace kinora::host {
+
+namespace {
+
+constexpr int kPollMs = 100;
+constexpr int kTapAttempts = 150;  // 15 s of polling
+
+bool shownOnScreen(const QQuickItem& item, const QQuickWindow& window) {
+    if (!item.isVisible() || item.width() <= 0 || item.height() <= 0) {
+        return false;
+    }
+    for (const QQuickItem* ancestor = &item; ancestor != nullptr; ancestor = ancestor->parentItem()) {
+        if (ancestor->opacity() <= 0) {
+            return false;
+        }
+    }
+    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    return QRectF(QPointF(0, 0), window.size()).contains(centre);
+}
+
+}  // namespace
+
+Tour::Tour(QQuickWindow& window, QStringList steps, QString shotDirectory)
+    : window_(window), steps_(std::move(steps)), shotDirectory_(std::move(shotDirectory)) {}
+
+void Tour::start() { QTimer::singleShot(0, this, &Tour::next); }
+
+void Tour::next() {
+    if (position_ >= steps_.size()) {
+        emit finished(true);
+        return;
+    }
+    const QString step = steps_.at(position_++).trimmed();
+    const QString verb = step.section(QLatin1Char(':'), 0, 0);
+    const QString argument = step.section(QLatin1Char(':'), 1);
+    if (verb == QLatin1String("tap")) {
+        tryTap(argument, kTapAttempts);
+    } else if (verb == QLatin1String("wait")) {
+        bool ok = false;
+        const int ms = argument.toInt(&ok);
+        if (!ok || ms < 0) {
+            fail(QStringLiteral("wait needs milliseconds: ") + step);
+            return;
+        }
+        QTimer::singleShot(ms, this, &Tour::next);
+    } else if (verb == QLatin1String("shot")) {
+        const QString path = QDir(shotDirectory_).absoluteFilePath(argument + QStringLiteral(".png"));
+        QDir().mkpath(shotDirectory_);
+        if (!window_.grabWindow().save(path)) {
+            fail(QStringLiteral("cannot write ") + path);
+            return;
+        }
+        std::fprintf(stderr, "tour: %s\n", qPrintable(path));
+        QTimer::singleShot(0, this, &Tour::next);
+    } else if (verb == QLatin1String("quit")) {
+        emit finished(true);
+        QGuiApplication::quit();
+    } else {
+        fail(QStringLiteral("unknown step: ") + step);
+    }
+}
+
+void Tour::tryTap(const QString& objectName, int attemptsLeft) {
+    if (QQuickItem* item = topmostVisible(objectName)) {
+        tap(*item);
+        std::fprintf(stderr, "tour: tapped %s\n", qPrintable(objectName));
+        QTimer::singleShot(kPollMs, this, &Tour::next);
+        return;
+    }
+    if (attemptsLeft <= 0) {
+        fail(QStringLiteral("nothing named ") + objectName + QStringLiteral(" showed"));
+        return;
+    }
+    QTimer::singleShot(kPollMs, this, [this, objectName, attemptsLeft] { tryTap(objectName, attemptsLeft - 1); });
+}
+
+QQuickItem* Tour::topmostVisible(const QString& objectName) const {
+    // Tree order paints later items over earlier ones, so the last match is the topmost.
+    QQuickItem* found = nullptr;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (item->objectName() == objectName && shownOnScreen(*item, window_)) {
+            found = item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(window_.contentItem());
+    return found;
+}
+
+void Tour::tap(QQuickItem& item) {
+    const QPointF local = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    const QPointF global = window_.mapToGlobal(local.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QGuiApplication::sendEvent(&window_, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QGuiApplication::sendEvent(&window_, &release);
+}
+
+void Tour::fail(const QString& why) {
+    std::fprintf(stderr, "tour: %s\n", qPrintable(why));
+    emit finished(false);
+}
+
+}  // namespace kinora::host

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace kinora::host {
+
+/// Walks the window through scripted steps, one after the other:
+///   tap:<objectName>   waits (up to 15 s) until a visible item of that name shows, then taps the
+///                      topmost one in its centre;
+///   wait:<ms>          lets time pass;
+///   shot:<name>        saves the window as <name>.png into `shotDirectory`;
+///   quit               ends the application.
+/// A step that cannot be done prints why on standard error and ends the tour.
+class Tour : public QObject {
+    Q_OBJECT
+
+public:
+    Tour(QQuickWindow& window, QStringList steps, QString shotDirectory);
+
+    void start();
+
+signals:
+    void finished(bool completed);
+
+private:
+    void next();
+    void tryTap(const QString& objectName, int attemptsLeft);
+    QQuickItem* topmostVisible(const QString& objectName) const;
+    void tap(QQuickItem& item);
+    void fail(const QString& why);
+
+    QQuickWindow& window_;
+    QStringList steps_;
+    QString shotDirectory_;
+    int position_ = 0;
+};
+
+}  // namespace kinora::host
