@@ -72,13 +72,26 @@ void Tour::next() {
 }
 
 void Tour::tryTap(const QString& objectName, int attemptsLeft) {
-    if (QQuickItem* item = topmostVisible(objectName)) {
-        tap(*item);
-        std::fprintf(stderr, "tour: tapped %s\n", qPrintable(objectName));
-        QTimer::singleShot(kPollMs, this, &Tour::next);
+    // Taps only an item that stood still since the last look: pages that slide in ignore input
+    // until their transition ends.
+    QQuickItem* item = topmostVisible(objectName);
+    const QPointF position = item != nullptr ? item->mapToScene(QPointF(0, 0)) : QPointF();
+    const bool settled = item != nullptr && item == lastSeen_ && position == lastSeenAt_;
+    lastSeen_ = item;
+    lastSeenAt_ = position;
+    if (settled) {
+        QTimer::singleShot(kPollMs * 3, this, [this, objectName] {
+            if (QQuickItem* still = topmostVisible(objectName)) {
+                tap(*still);
+                std::fprintf(stderr, "tour: tapped %s\n", qPrintable(objectName));
+            }
+            lastSeen_ = nullptr;
+            QTimer::singleShot(kPollMs * 3, this, &Tour::next);
+        });
         return;
     }
     if (attemptsLeft <= 0) {
+        describeMatches(objectName);
         fail(QStringLiteral("nothing named ") + objectName + QStringLiteral(" showed"));
         return;
     }
@@ -101,6 +114,21 @@ QQuickItem* Tour::topmostVisible(const QString& objectName) const {
     };
     visit(window_.contentItem());
     return found;
+}
+
+void Tour::describeMatches(const QString& objectName) const {
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item->objectName() == objectName) {
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            std::fprintf(stderr, "tour:   %s visible=%d size=%gx%g opacity=%g centre=(%g,%g)\n",
+                         qPrintable(objectName), item->isVisible(), item->width(), item->height(),
+                         item->opacity(), centre.x(), centre.y());
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(window_.contentItem());
 }
 
 void Tour::tap(QQuickItem& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -33,12 +34,16 @@ private:
     void tryTap(const QString& objectName, int attemptsLeft);
     QQuickItem* topmostVisible(const QString& objectName) const;
     void tap(QQuickItem& item);
+    /// Prints every item of that name with what keeps it from counting as shown.
+    void describeMatches(const QString& objectName) const;
     void fail(const QString& why);
 
     QQuickWindow& window_;
     QStringList steps_;
     QString shotDirectory_;
     int position_ = 0;
+    QQuickItem* lastSeen_ = nullptr;
+    QPointF lastSeenAt_;
 };
 
 }  // namespace kinora::host

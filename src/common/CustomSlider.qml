@@ -5,6 +5,8 @@ import Kinora
 // A range slider from 0 to `maximum` in whole steps: a thick rounded track, its active part a
 // gradient into the primary colour, and round primary handles with a pair of arrows. Moving a
 // handle calls `draggingAction([first, second])`, releasing it `dragCompletedAction`.
+// Given a single value (`values: [3]`) it is a plain slider: one handle, the active part from 0
+// up to it, and the actions receive `[value]`.
 RangeSlider {
     id: root
 
@@ -13,6 +15,7 @@ RangeSlider {
     property var draggingAction: null
     property var dragCompletedAction: null
     readonly property real handleSize: 32
+    readonly property bool single: values.length === 1
 
     objectName: "custom-slider"
     Accessible.name: "custom-slider"
@@ -20,14 +23,14 @@ RangeSlider {
     to: maximum
     stepSize: 1
     snapMode: RangeSlider.SnapAlways
-    first.value: values.length > 0 ? values[0] : 0
-    second.value: values.length > 1 ? values[1] : 0
+    first.value: single || values.length === 0 ? 0 : values[0]
+    second.value: single ? values[0] : values.length > 1 ? values[1] : 0
     implicitWidth: 300
     implicitHeight: handleSize * 1.3 + 8
     leftPadding: handleSize / 2
     rightPadding: handleSize / 2
 
-    function currentValues() { return [first.value, second.value] }
+    function currentValues() { return single ? [second.value] : [first.value, second.value] }
     function report(action) {
         if (typeof action === "function")
             action(currentValues())
@@ -66,9 +69,11 @@ RangeSlider {
         }
     }
 
+    // A single-value slider keeps its first handle at 0, out of sight and out of reach.
     first.handle: SliderHandle {
         objectName: "custom-slider-first-handle"
-        size: root.handleSize
+        visible: !root.single
+        size: root.single ? 0 : root.handleSize
         pressed: root.first.pressed
         x: root.leftPadding + root.first.visualPosition * root.availableWidth - width / 2
         y: root.topPadding + root.availableHeight / 2 - height / 2

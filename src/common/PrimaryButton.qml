@@ -2,7 +2,8 @@ import QtQuick
 import Kinora
 
 // The raised button of the module: 300 × 50, fully rounded, the label upper-cased in white.
-// While loading it shows a white spinner instead of the label and takes no taps.
+// While loading it shows a white spinner instead of the label and takes no taps; disabled, it
+// takes no taps either.
 Item {
     id: root
 
@@ -22,7 +23,7 @@ Item {
     Accessible.onPressAction: activate()
 
     function activate() {
-        if (loading)
+        if (loading || !enabled)
             return
         tapped()
         if (typeof action === "function")
@@ -34,10 +35,10 @@ Item {
         anchors.fill: parent
         radius: Math.min(Theme.bigRadius, height / 2)
         // A disabled raised button loses its colour and its elevation.
-        color: root.loading ? "#1F000000" : root.color
+        color: root.loading || !root.enabled ? "#1F000000" : root.color
 
         SoftShadow {
-            visible: !root.loading
+            visible: !root.loading && root.enabled
             radius: surface.radius
             blur: 10
             offsetY: 4
@@ -73,7 +74,7 @@ Item {
 
     TapHandler {
         id: tapHandler
-        enabled: !root.loading
+        enabled: !root.loading && root.enabled
         onTapped: root.activate()
     }
 }

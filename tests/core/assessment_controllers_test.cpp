@@ -164,6 +164,7 @@ TEST_F(AssessmentPreviewTest, StartsWithTheFirstSubAssessmentByOrder) {
     EXPECT_EQ(confirm->primaryAssessment, primary);
     EXPECT_EQ(nextSubAssessment(primary, confirm->assessment)->id, 11);
     EXPECT_EQ(nextSubAssessment(primary, primary.subAssessments[2]), std::nullopt);
+    EXPECT_EQ(nextSubAssessment(primary, makeAssessment(99))->id, 12) << "not one of them: the first";
 }
 
 TEST_F(AssessmentPreviewTest, TheNextAssessmentFollowsInTheLoadedList) {

@@ -5,6 +5,8 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,8 +16,25 @@
 #include <cstdio>
 #include <string>
 
+#include "common/video/video_player_service.h"
+#include "features/assessments/domain/initial_assessments_confirm.h"
+#include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
 #include "persistence/module_keys_manager.h"
+#include "platform/qt/assessment_input_video_slider_model.h"
+#include "platform/qt/media_backend.h"
+#include "platform/qt/qt_video_player.h"
+#include "platform/qt/record_handle.h"
 #include "view_harness.h"
+
+// ---- assessment screens: includes ----
+#include <any>
+#include <functional>
+#include <memory>
+
+#include "../../core/fakes/fake_assessments_repository.h"
+#include "features/assessments/domain/initial_assessments_confirm.h"
+#include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
+#include "navigation/router_provider.h"
 
 using namespace std::chrono_literals;
 
@@ -161,6 +180,83 @@ const Scene kScenes[] = {
         })qml"},
 };
 
+// --- Answer inputs of the assessments and the expansion panel list ---------------------------
+//
+// Each scene shows one input for a sample assessment, with a chosen answer where it shows.
+// The videos are local files (--video FILE); without one the video scenes show the empty-video
+// panel.
+
+kinora::AvailableAssessmentValue sampleAnswer(int id, const char* description, const char* image) {
+    kinora::AvailableAssessmentValue value;
+    value.id = id;
+    value.description = description;
+    value.value = std::to_string(id);
+    if (image != nullptr) {
+        value.assessmentValueImage = image;
+    }
+    return value;
+}
+
+kinora::Assessment sampleAssessment(const char* type, const std::string& video) {
+    kinora::Assessment assessment;
+    assessment.id = 11;
+    assessment.label = "Overhead squat";
+    assessment.assessmentType = type;
+    assessment.assessmentVideo = video;
+    const char* const first = "file:///work/main/assets/assessments_thumbnail.png";
+    const char* const second = "file:///work/main/assets/prescriptions_thumbnail.png";
+    assessment.availableAssessmentValues = {
+        sampleAnswer(1, "Heels stay down, thighs below parallel", first),
+        sampleAnswer(2, "Heels lift slightly", nullptr),
+        sampleAnswer(3, "Knees cave in", second),
+        sampleAnswer(4, "Cannot reach parallel", first),
+        sampleAnswer(5, "Arms fall forward", second),
+    };
+    return assessment;
+}
+
+/// Plays local files only (the gallery has no network).
+class LocalVideoService final : public kinora::VideoPlayerService {
+public:
+    kinora::Task<std::shared_ptr<kinora::VideoPlayer>> getControllerForVideo(std::string url) override {
+        const QUrl parsed(QString::fromStdString(url));
+        const std::string path = parsed.isLocalFile() ? parsed.toLocalFile().toStdString() : url;
+        co_return kinora::qt::QtVideoPlayerFactory().filePlayer(
+            path, kinora::VideoPlayerOptions{.mixWithOthers = true, .allowBackgroundPlayback = false});
+    }
+};
+
+struct InputScene {
+    const char* name;
+    QSize size;
+    const char* qml;
+    const char* type;
+    /// The answer chosen before the scene shows (index into the sample answers), if any.
+    int chosen;
+    /// The video slider's position (seconds) once its video is ready, if any.
+    double seekTo;
+};
+
+const InputScene kInputScenes[] = {
+    {"input-drop-down", {390, 700}, "AssessmentTypeDropDown {}", "Drop-down", 2, -1},
+    {"input-drop-down-closed", {390, 420}, "AssessmentTypeDropDown {}", "Drop-down", -1, -1},
+    {"input-multiple-choice", {390, 760}, "AssessmentTypeMultipleChoice {}", "Multiple Choice", 1, -1},
+    {"input-discrete-slider", {390, 420}, "AssessmentTypeDiscreteSlider {}", "Discrete slider", -1, -1},
+    {"input-video-slider", {390, 500}, "AssessmentTypeSlider {}", "Video-Slider", -1, 12},
+    {"input-video-slider-no-video", {390, 420}, "AssessmentTypeSlider {}", "Video-Slider", -1, -1},
+    {"expansion-panel-list", {390, 520}, R"qml(
+        CustomExpansionPanelList {
+            x: 16; y: 16; width: 358
+            expanded: [false, true, true, false, false]
+            headerBuilder: Component { Text { property int panelIndex; property bool isExpanded
+                leftPadding: 16; topPadding: 14; bottomPadding: 14
+                text: "Panel " + panelIndex + (isExpanded ? " (open)" : ""); font: Theme.bodyLarge; color: Theme.bodyColor } }
+            body: Component { Rectangle { property int panelIndex; implicitHeight: 60; radius: 10; color: "white"
+                Rectangle { width: parent.width; height: 10; color: "white" }
+                Text { anchors.centerIn: parent; text: "Body of panel " + parent.panelIndex; font: Theme.bodyMedium } } }
+        })qml", nullptr, -1, -1},
+};
+
 const char* const kHostScheme = R"json({"apiKey": "key", "userId": "user", "primaryColor": "#7B1FA2",
     "isAppBarTransparent": true, "fontFamily": "Montserrat",
     "theme": {"colors": {"kinora_beige": "#FFE0B2", "kinora_navy": "#004D40", "kinora_black": "#212121",
@@ -178,9 +274,222 @@ void waitForPictures(kinora::testing::ViewHarness& view) {
     }
 }
 
+
+// ---- assessment screens ----
+// The screens of the assessments feature over a fake backend (every call takes one virtual
+// second). Each scene prepares the backend and the router, gives the QML to load and how much
+// virtual time to let pass.
+
+namespace assessment_scenes {
+
+using kinora::Assessment;
+using kinora::AvailableAssessmentValue;
+using kinora::InitialAssessmentsConfirm;
+using Backend = kinora::fakes::FakeAssessmentsRepository;
+using kinora::testing::ViewHarness;
+
+const char* const kThumbnail = "file:///work/main/assets/assessments_thumbnail.png";
+
+Assessment sample(std::int64_t id, std::string label, std::string description) {
+    Assessment assessment{.id = id, .label = std::move(label), .assessmentThumbnail = kThumbnail,
+                          .description = std::move(description)};
+    assessment.cues = {"Stand with your feet hip-width apart and your arms by your sides.",
+                       "Lower into a squat as far as is comfortable, keeping your heels down.",
+                       "Hold for two seconds.", "Return slowly to standing.",
+                       "Repeat on the other side."};
+    return assessment;
+}
+
+std::vector<Assessment> sampleList() {
+    return {sample(1, "Overhead squat", "How deep can you squat with your arms overhead?"),
+            sample(2, "Hip hinge", "Bend forward from the hips with a flat back and soft knees."),
+            sample(3, "Single leg balance", "Stand on one leg with your eyes closed."),
+            sample(4, "Shoulder reach", "Reach behind your back with one hand from above, one from below."),
+            sample(5, "Ankle mobility", "Knee-to-wall test."),
+            sample(6, "Thoracic rotation", "Rotate your upper back while seated.")};
+}
+
+Assessment bilateralSample() {
+    Assessment assessment = sample(3, "Single leg balance", "Stand on one leg with your eyes closed.");
+    assessment.isBilateral = true;
+    assessment.assessmentType = "Multiple Choice";
+    assessment.assessmentQuestion = "How long can you balance on your {side} leg?";
+    assessment.answeringDirections = "Close your eyes and count the seconds until you lose balance.";
+    for (int i = 1; i <= 4; ++i) {
+        assessment.availableAssessmentValues.push_back(
+            {.id = i, .description = std::to_string(i * 10) + " seconds", .assessmentId = 3,
+             .value = std::to_string(i)});
+    }
+    return assessment;
+}
+
+/// Pushes the confirm screen of `record` and gives the QML that shows it as that page.
+QString confirmScreen(ViewHarness& view, const InitialAssessmentsConfirm& record) {
+    auto router = view.store().read(kinora::routerProvider);
+    router->push("/assessment-confirm-screen", std::any(record));
+    return QStringLiteral("AssessmentConfirmScreen { page: ({ key: '1/%1' }) }").arg(router->currentPage().key);
+}
+
+/// Chooses `value` for `assessment` as its input would and confirms it.
+void answer(ViewHarness& view, const Assessment& assessment, const std::string& value) {
+    auto& controller = view.store().notifier(kinora::assessmentConfirmControllerProvider(assessment));
+    controller.setAssessmentValue(assessment.availableAssessmentValues.at(std::stoul(value) - 1));
+    controller.confirm();
+}
+
+struct Scene {
+    const char* name;
+    std::function<QString(ViewHarness&, Backend&)> prepare;
+    kinora::Duration wait;
+    /// Runs once the view is loaded and the wait has passed.
+    std::function<void(ViewHarness&)> act = nullptr;
+    kinora::Duration waitAfter{};
+};
+
+const std::vector<Scene>& scenes() {
+    static const std::vector<Scene> all{
+        {"assessments-list",
+         [](ViewHarness&, Backend& backend) {
+             backend.assessments = sampleList();
+             backend.answers = {{.assessmentId = 2}, {.assessmentId = 5}};
+             return QStringLiteral("AssessmentsListScreen {}");
+         },
+         std::chrono::seconds(2)},
+        {"assessments-loading-list",
+         [](ViewHarness&, Backend&) { return QStringLiteral("AssessmentsListScreen {}"); },
+         std::chrono::milliseconds(400)},
+        {"assessment-preview",
+         [](ViewHarness&, Backend& backend) {
+             backend.single[1] = sampleList()[0];
+             return QStringLiteral("AssessmentPreviewScreen { page: ({ key: '1/1', parameters: { assessmentId: '1' } }) }");
+         },
+         std::chrono::seconds(1)},
+        {"assessment-preview-loading",
+         [](ViewHarness&, Backend&) {
+             return QStringLiteral("AssessmentPreviewScreen { page: ({ key: '1/1', parameters: { assessmentId: '1' } }) }");
+         },
+         std::chrono::milliseconds(400)},
+        {"assessment-confirm",
+         [](ViewHarness& view, Backend&) {
+             const Assessment assessment = bilateralSample();
+             view.store().notifier(kinora::assessmentConfirmControllerProvider(assessment))
+                 .setAssessmentValue(assessment.availableAssessmentValues[1]);
+             return confirmScreen(view, {.assessment = assessment});
+         },
+         std::chrono::milliseconds(100)},
+        {"assessment-confirm-unknown-type",
+         [](ViewHarness& view, Backend&) {
+             Assessment assessment = sampleList()[1];
+             assessment.assessmentType = "Slider";
+             return confirmScreen(view, {.assessment = assessment});
+         },
+         std::chrono::milliseconds(100)},
+        {"assessment-switch-sides",
+         [](ViewHarness& view, Backend&) { return confirmScreen(view, {.assessment = bilateralSample()}); },
+         std::chrono::milliseconds(100),
+         [](ViewHarness& view) { answer(view, bilateralSample(), "2"); }},
+        {"assessment-confirm-submitting",
+         [](ViewHarness& view, Backend&) {
+             Assessment assessment = bilateralSample();
+             assessment.isBilateral = false;
+             return confirmScreen(view, {.assessment = assessment});
+         },
+         std::chrono::milliseconds(100),
+         [](ViewHarness& view) {
+             Assessment assessment = bilateralSample();
+             assessment.isBilateral = false;
+             answer(view, assessment, "3");
+         },
+         std::chrono::milliseconds(300)},
+        {"assessment-complete-dialog",
+         [](ViewHarness& view, Backend&) {
+             Assessment assessment = bilateralSample();
+             assessment.isBilateral = false;
+             return confirmScreen(view, {.assessment = assessment, .nextAssessment = sampleList()[4]});
+         },
+         std::chrono::milliseconds(100),
+         [](ViewHarness& view) {
+             Assessment assessment = bilateralSample();
+             assessment.isBilateral = false;
+             answer(view, assessment, "3");
+         },
+         std::chrono::seconds(1)},
+        {"assessment-complete-dialog-last",
+         [](ViewHarness& view, Backend&) {
+             Assessment assessment = bilateralSample();
+             assessment.isBilateral = false;
+             return confirmScreen(view, {.assessment = assessment});
+         },
+         std::chrono::milliseconds(100),
+         [](ViewHarness& view) {
+             Assessment assessment = bilateralSample();
+             assessment.isBilateral = false;
+             answer(view, assessment, "3");
+         },
+         std::chrono::seconds(1)},
+        {"assessment-error-alert",
+         [](ViewHarness& view, Backend& backend) {
+             backend.failures = {{"submitAssessmentValue", "The assessment could not be stored."}};
+             Assessment assessment = bilateralSample();
+             assessment.isBilateral = false;
+             return confirmScreen(view, {.assessment = assessment});
+         },
+         std::chrono::milliseconds(100),
+         [](ViewHarness& view) {
+             Assessment assessment = bilateralSample();
+             assessment.isBilateral = false;
+             answer(view, assessment, "3");
+         },
+         std::chrono::seconds(1)},
+    };
+    return all;
+}
+
+/// Renders every assessment scene to DIR/<scheme>-<scene>.png; gives the number of failures.
+int render(const QDir& dir, bool hostScheme, const char* hostMessage) {
+    int failures = 0;
+    for (const Scene& scene : scenes()) {
+        auto backend = std::make_shared<std::shared_ptr<Backend>>();
+        ViewHarness view({kinora::assessmentRepositoryProvider.overrideWith([backend](kinora::Ref& ref) {
+                             *backend = std::make_shared<Backend>(ref.loop());
+                             return std::static_pointer_cast<kinora::IAssessmentsRepository>(*backend);
+                         })},
+                         {390, 844});
+        kinora::ModuleKeysUpdate keys = kinora::parseModuleKeysMessage(
+            hostScheme ? hostMessage : R"({"apiKey": "key", "userId": "user"})");
+        keys.startingPage = "assessments";
+        view.store().notifier(kinora::moduleKeysManagerProvider).updateModuleKeys(keys);
+        view.store().read(kinora::assessmentRepositoryProvider);
+        const QString qml = scene.prepare(view, **backend);
+        QQuickItem* root = view.load(QStringLiteral("import QtQuick\nimport Kinora\n") + qml);
+        if (root == nullptr) {
+            ++failures;
+            continue;
+        }
+        view.advance(scene.wait);
+        if (scene.act) {
+            scene.act(view);
+            view.advance(scene.waitAfter);
+        }
+        waitForPictures(view);
+        const QString path = dir.absoluteFilePath(
+            QStringLiteral("%1-%2.png").arg(hostScheme ? "host" : "default", scene.name));
+        if (!view.grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ++failures;
+            continue;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return failures;
+}
+
+}  // namespace assessment_scenes
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    kinora::qt::selectMediaBackend();  // the module's video backend, for the video scenes
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders the shared views to PNG files."));
@@ -188,9 +497,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the pictures."),
                                  QStringLiteral("DIR"), QStringLiteral("gallery"));
     parser.addOption(out);
-    parser.process(app);
     kinora::testing::prepareViewProcess();
 
+    const QCommandLineOption video(QStringLiteral("video"),
+                                   QStringLiteral("A local video file for the video scenes."),
+                                   QStringLiteral("FILE"));
+    parser.addOption(video);
+    parser.process(app);
     const QDir dir(parser.value(out));
     if (!QDir().mkpath(dir.absolutePath())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(dir.absolutePath()));
@@ -213,6 +526,66 @@ int main(int argc, char** argv) {
             root->setSize(scene.size);
             view.advance(1s);
             waitForPictures(view);
+            const QString path = dir.absoluteFilePath(
+                QStringLiteral("%1-%2.png").arg(hostScheme ? "host" : "default", scene.name));
+            if (!view.grab().save(path)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                ++failures;
+                continue;
+            }
+            std::printf("%s\n", qPrintable(path));
+        }
+        failures += assessment_scenes::render(dir, hostScheme, kHostScheme);
+    }
+    const std::string videoUrl =
+        parser.isSet(video) ? QUrl::fromLocalFile(QFileInfo(parser.value(video)).absoluteFilePath()).toString().toStdString()
+                            : std::string();
+    for (const bool hostScheme : {false, true}) {
+        for (const InputScene& scene : kInputScenes) {
+            kinora::testing::ViewHarness view(
+                {kinora::videoServiceProvider.overrideWithValue(
+                    std::shared_ptr<kinora::VideoPlayerService>(std::make_shared<LocalVideoService>()))},
+                scene.size);
+            if (hostScheme) {
+                view.store().notifier(kinora::moduleKeysManagerProvider)
+                    .updateModuleKeys(kinora::parseModuleKeysMessage(kHostScheme));
+            }
+            const bool noVideo = QString::fromLatin1(scene.name).endsWith(QLatin1String("no-video"));
+            const kinora::Assessment assessment =
+                sampleAssessment(scene.type != nullptr ? scene.type : "", noVideo ? std::string() : videoUrl);
+            if (scene.chosen >= 0) {
+                view.store().notifier(kinora::assessmentConfirmControllerProvider(assessment))
+                    .setAssessmentValue(assessment.availableAssessmentValues[static_cast<std::size_t>(scene.chosen)]);
+            }
+            const QString qml = QStringLiteral("import QtQuick\nimport Kinora\nRectangle { color: \"#FCFBFB\"\n") +
+                                QString::fromUtf8(scene.qml) + QStringLiteral("\n}");
+            QQuickItem* root = view.load(qml);
+            if (root == nullptr) {
+                ++failures;
+                continue;
+            }
+            root->setSize(scene.size);
+            QQuickItem* input = root->childItems().isEmpty() ? nullptr : root->childItems().front();
+            if (input != nullptr && scene.type != nullptr) {
+                input->setSize(scene.size);
+                input->setProperty("assessment", kinora::qt::RecordHandle<kinora::Assessment>::wrap(assessment));
+            }
+            view.advance(1s);
+            waitForPictures(view);
+            if (auto* player = root->findChild<kinora::qt::VideoSliderModel*>(); player != nullptr) {
+                // The player opens in real time.
+                QElapsedTimer waited;
+                waited.start();
+                while (player->status() == kinora::qt::VideoSliderModel::Loading && waited.elapsed() < 5000) {
+                    QTest::qWait(50);
+                    view.settle();
+                }
+                if (scene.seekTo >= 0) {
+                    player->seek(scene.seekTo);
+                }
+                waitForPictures(view);
+                waitForPictures(view);
+            }
             const QString path = dir.absoluteFilePath(
                 QStringLiteral("%1-%2.png").arg(hostScheme ? "host" : "default", scene.name));
             if (!view.grab().save(path)) {

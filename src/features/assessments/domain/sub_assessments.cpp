@@ -13,10 +13,12 @@ std::vector<Assessment> sortedSubAssessments(const Assessment& assessment) {
 std::optional<Assessment> nextSubAssessment(const Assessment& primary, const Assessment& current) {
     const std::vector<Assessment> sorted = sortedSubAssessments(primary);
     const auto found = std::ranges::find(sorted, current.id, &Assessment::id);
-    if (found == sorted.end() || std::next(found) == sorted.end()) {
+    // One that is not among them counts as standing before the first.
+    const auto next = found == sorted.end() ? sorted.begin() : std::next(found);
+    if (next == sorted.end()) {
         return std::nullopt;
     }
-    return *std::next(found);
+    return *next;
 }
 
 }  // namespace kinora

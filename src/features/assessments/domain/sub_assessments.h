@@ -12,7 +12,7 @@ namespace kinora {
 std::vector<Assessment> sortedSubAssessments(const Assessment& assessment);
 
 /// The sub-assessment of `primary` that follows `current` in answering order; none when
-/// `current` is the last one or not one of them.
+/// `current` is the last one; the first one when `current` is not one of them.
 std::optional<Assessment> nextSubAssessment(const Assessment& primary, const Assessment& current);
 
 }  // namespace kinora

@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls
+import Kinora
+
+// A full-screen modal dialog about one assessment: its name and a heading in a white card, its
+// video with a check mark between two decorative tabs, then an optional primary button and a
+// secondary text button. A tap on the backdrop does not close it; the actions given decide what
+// closes it.
+Popup {
+    id: root
+
+    property string title
+    property string heading
+    property string primaryLabel
+    /// The primary button's action; without one the button is not shown.
+    property var primaryAction: null
+    property string secondaryLabel
+    property var secondaryAction: null
+    property string videoUrl
+    readonly property bool hasPrimary: typeof primaryAction === "function"
+
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    modal: true
+    dim: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 0
+
+    Overlay.modal: Rectangle {
+        color: "#80000000"
+    }
+
+    background: Item {}
+
+    contentItem: Item {
+        objectName: "assessment-complete-dialog"
+
+        // Placed by anchors rather than a positioner, so the buttons are where they show as soon
+        // as the primary one comes or goes.
+        Item {
+            id: column
+            anchors.centerIn: parent
+            width: parent.width - 48
+            height: secondaryButton.y + secondaryButton.height
+
+            RoundedContainer {
+                id: card
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(column.width, Math.max(texts.implicitWidth + 48, 220))
+                height: texts.implicitHeight + 32
+
+                Column {
+                    id: texts
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    Text {
+                        objectName: "assessment-complete-dialog-title"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: root.title.toUpperCase()
+                        font: Theme.labelSmall
+                        color: Theme.assessments
+                    }
+
+                    Text {
+                        objectName: "assessment-complete-dialog-heading"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: root.heading
+                        font: Theme.headlineLarge
+                        color: Theme.kinoraNavy
+                    }
+                }
+            }
+
+            Item {
+                id: videoRow
+
+                readonly property real tabWidth: 14
+                readonly property real cardSize: Math.min(width - 2 * tabWidth - 32, 300)
+                readonly property real gap: (width - 2 * tabWidth - cardSize) / 4
+
+                anchors.top: card.bottom
+                anchors.topMargin: 24
+                width: parent.width
+                height: cardSize
+
+                // Decorative tabs, rounded on the side that faces the card.
+                Rectangle {
+                    x: videoRow.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: videoRow.tabWidth
+                    height: videoRow.cardSize * 0.7
+                    color: "white"
+                    radius: 8
+                    Rectangle { anchors.left: parent.left; width: parent.width / 2; height: parent.height; color: "white" }
+                }
+
+                Rectangle {
+                    objectName: "assessment-complete-dialog-video"
+                    x: 2 * videoRow.gap + videoRow.tabWidth
+                    width: videoRow.cardSize
+                    height: videoRow.cardSize
+                    radius: Theme.mediumRadius
+                    color: "white"
+
+                    CachedVideoPlayerView {
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        clip: true
+                        url: root.videoUrl
+                    }
+
+                    AssessmentIconStatus {
+                        x: parent.width - diameter * 0.7
+                        y: -diameter * 0.3
+                        diameter: 35
+                    }
+                }
+
+                Rectangle {
+                    x: 3 * videoRow.gap + videoRow.tabWidth + videoRow.cardSize
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: videoRow.tabWidth
+                    height: videoRow.cardSize * 0.7
+                    color: "white"
+                    radius: 8
+                    Rectangle { anchors.right: parent.right; width: parent.width / 2; height: parent.height; color: "white" }
+                }
+            }
+
+            PrimaryButton {
+                id: primaryButton
+                objectName: "assessment-complete-dialog-primary"
+                anchors.top: videoRow.bottom
+                anchors.topMargin: 24
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.hasPrimary
+                label: root.primaryLabel
+                color: Theme.assessments
+                action: function() { if (root.hasPrimary) root.primaryAction() }
+            }
+
+            Item {
+                id: secondaryButton
+                objectName: "assessment-complete-dialog-secondary"
+                anchors.top: root.hasPrimary ? primaryButton.bottom : videoRow.bottom
+                anchors.topMargin: root.hasPrimary ? 12 : 24
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: secondaryText.implicitWidth + 32
+                height: 44
+
+                Accessible.role: Accessible.Button
+                Accessible.name: secondaryText.text
+                Accessible.onPressAction: activate()
+
+                function activate() {
+                    if (typeof root.secondaryAction === "function")
+                        root.secondaryAction()
+                }
+
+                Text {
+                    id: secondaryText
+                    anchors.centerIn: parent
+                    text: root.secondaryLabel.toUpperCase()
+                    font: Theme.labelLarge
+                    color: Theme.assessments
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.12)
+                    opacity: secondaryTap.pressed ? 1 : 0
+                }
+
+                TapHandler {
+                    id: secondaryTap
+                    onTapped: parent.activate()
+                }
+            }
+        }
+    }
+}

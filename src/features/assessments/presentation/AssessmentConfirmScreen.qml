@@ -1,0 +1,130 @@
+import QtQuick
+import Kinora
+
+// The route "/assessment-confirm-screen": the question, the directions and the answer input of
+// one assessment, the Confirm button, and the dialogs that follow the answers: "Switch sides"
+// between the sides of a bilateral assessment, "Error" after a failed submission and "Complete"
+// after a successful one. The assessment comes with the page (or directly as `initial`).
+Item {
+    id: root
+
+    property var page
+    /// The record to answer as a handle, instead of the page's value.
+    property var initial
+
+    objectName: "assessment-confirm-screen"
+
+    AssessmentConfirmModel {
+        id: model
+        pageKey: root.page && root.page.key ? root.page.key : ""
+        initial: root.initial
+        onSwitchSidesRequested: switchSides.open()
+        onSubmissionFailed: (text) => {
+            errorAlert.message = text
+            errorAlert.open()
+        }
+        onSubmissionSucceeded: complete.open()
+    }
+
+    AssessmentPageFrame {
+        anchors.fill: parent
+
+        header: Rectangle {
+            width: Math.max(tabText.implicitWidth + 40, 120)
+            height: tabText.implicitHeight + 20
+            radius: Theme.smallRadius
+            color: "white"
+
+            SoftShadow {
+                radius: parent.radius
+            }
+
+            Text {
+                id: tabText
+                objectName: "assessment-confirm-tab"
+                anchors.centerIn: parent
+                text: (model.assessment.label || "").toUpperCase()
+                font: Theme.labelSmall
+                color: Theme.assessments
+            }
+        }
+
+        Column {
+            id: texts
+            x: 24
+            width: parent.width - 48
+            spacing: 12
+
+            AssessmentQuestion {
+                width: parent.width
+                runs: model.questionRuns
+            }
+
+            Text {
+                objectName: "assessment-directions"
+                width: parent.width
+                text: model.directions
+                font: Theme.bodyLarge
+                color: Theme.bodyColor
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+
+        AssessmentInput {
+            anchors.top: texts.bottom
+            anchors.topMargin: 16
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 90
+            assessment: model.ready ? model.assessment : null
+            handle: model.assessmentHandle
+        }
+    }
+
+    PrimaryButton {
+        objectName: "confirm-button"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        label: "Confirm"
+        enabled: model.canConfirm
+        loading: model.submitting
+        action: function() { model.confirm() }
+    }
+
+    AssessmentCompleteDialog {
+        id: switchSides
+        title: model.assessment.label || ""
+        heading: "Switch sides"
+        videoUrl: model.assessment.assessmentVideo || ""
+        primaryLabel: "Go ahead"
+        primaryAction: function() { switchSides.close() }
+        secondaryLabel: "Go back"
+        secondaryAction: function() {
+            model.resetValues()
+            switchSides.close()
+        }
+    }
+
+    AssessmentCompleteDialog {
+        id: complete
+        title: model.assessment.label || ""
+        heading: "Complete"
+        videoUrl: model.assessment.assessmentVideo || ""
+        primaryLabel: model.primaryLabel
+        primaryAction: !model.hasPrimary ? null
+            : model.hasNextSubAssessment ? function() { model.primaryAction() }
+            : function() {
+                complete.close()
+                model.primaryAction()
+            }
+        secondaryLabel: model.secondaryLabel
+        secondaryAction: function() { model.secondaryAction() }
+    }
+
+    AssessmentErrorAlert {
+        id: errorAlert
+    }
+}

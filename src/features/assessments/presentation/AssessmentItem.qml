@@ -1,0 +1,88 @@
+import QtQuick
+import Kinora
+
+// One assessment of the list: thumbnail, name and description, and the mark when answered; the
+// whole card is one tap target. The three parts share the width 2 : 3 : 1.
+RoundedContainer {
+    id: root
+
+    property var assessment: ({})
+
+    objectName: "assessment-item"
+    color: Theme.kinoraBeige
+    radius: Theme.smallRadius
+    implicitHeight: thumbnailPart.width > 0 ? Math.max(thumbnailPart.width, texts.implicitHeight) + 24 : 100
+    Accessible.name: assessment.label || ""
+
+    Row {
+        id: parts
+
+        readonly property real unit: width / 6
+
+        x: 12
+        y: 12
+        width: root.width - 24
+        height: root.height - 24
+
+        Item {
+            id: thumbnailPart
+            width: parts.unit * 2
+            height: parent.height
+
+            Rectangle {
+                objectName: "assessment-item-thumbnail"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(parent.width - 8, parent.height)
+                height: width
+                radius: Theme.smallRadius
+                color: "white"
+
+                CachedImage {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    url: root.assessment.assessmentThumbnail || ""
+                    fillMode: Image.PreserveAspectCrop
+                    clip: true
+                }
+            }
+        }
+
+        Column {
+            id: texts
+            width: parts.unit * 3
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            Text {
+                objectName: "assessment-item-label"
+                width: parent.width
+                text: root.assessment.label || ""
+                font: Theme.titleSmall
+                color: Theme.kinoraNavy
+                wrapMode: Text.WordWrap
+            }
+
+            Text {
+                objectName: "assessment-item-description"
+                width: parent.width
+                text: root.assessment.description || ""
+                font: Theme.bodyMedium
+                color: Theme.bodyColor
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+
+        Item {
+            width: parts.unit
+            height: parent.height
+
+            AssessmentIconStatus {
+                anchors.centerIn: parent
+                diameter: 25
+                visible: root.assessment.hasUserData === true
+            }
+        }
+    }
+}

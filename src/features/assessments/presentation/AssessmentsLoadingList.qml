@@ -1,0 +1,31 @@
+import QtQuick
+import Kinora
+
+// The assessments list while it loads: a shimmering title and five row placeholders.
+StackedPageFrame {
+    objectName: "assessments-loading-list"
+    backgroundColor: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1)
+    sheetTop: 192
+    showFooter: true
+    footerShadow: false
+
+    Shimmer {
+        y: 40
+        width: parent.width
+
+        Item {
+            width: parent.width
+            height: 98
+
+            TitlePlaceholder {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 232
+            }
+        }
+
+        Repeater {
+            model: 5
+            ListTileContentPlaceholder {}
+        }
+    }
+}

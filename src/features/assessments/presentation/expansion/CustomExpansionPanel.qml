@@ -1,0 +1,201 @@
+import QtQuick
+import Kinora
+
+// One panel of a CustomExpansionPanelList: a beige card whose header row (the header view and a
+// status icon) is one tap target, and whose body opens below it while the panel is expanded.
+//
+// `headerBuilder` and `body` are components; the items they make may declare `panelIndex` and
+// (the header) `isExpanded`, which the panel keeps up to date. A tap on the header row emits
+// `headerTapped(index, isExpanded)` with the flag as it was at the tap; the panel itself never
+// changes `isExpanded`.
+Item {
+    id: root
+
+    property int index: 0
+    property bool isExpanded: false
+    property Component headerBuilder: null
+    property Component body: null
+
+    signal headerTapped(int index, bool wasExpanded)
+
+    readonly property real radius: Theme.smallRadius
+    // Material's fast-out-slow-in curve.
+    readonly property var fastOutSlowIn: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
+
+    objectName: "custom-expansion-panel"
+    implicitWidth: parent ? parent.width : 360
+    implicitHeight: card.height + 8
+
+    // The fast-out-slow-in curve at time t (0..1): the cubic Bézier (0.4, 0) (0.2, 1).
+    function fastOutSlowInAt(t) {
+        if (t <= 0)
+            return 0
+        if (t >= 1)
+            return 1
+        function coordinate(a, b, s) { return 3 * a * s * (1 - s) * (1 - s) + 3 * b * s * s * (1 - s) + s * s * s }
+        var low = 0, high = 1, s = t
+        for (var i = 0; i < 30; ++i) {
+            s = (low + high) / 2
+            if (coordinate(0.4, 0.2, s) < t)
+                low = s
+            else
+                high = s
+        }
+        return coordinate(0.0, 1.0, s)
+    }
+
+    function bindPanel(item, withExpanded) {
+        if (!item)
+            return
+        if ("panelIndex" in item)
+            item.panelIndex = Qt.binding(function() { return root.index })
+        if (withExpanded && "isExpanded" in item)
+            item.isExpanded = Qt.binding(function() { return root.isExpanded })
+    }
+
+    Rectangle {
+        id: card
+        objectName: "custom-expansion-panel-card"
+        y: 4
+        width: root.width
+        height: header.height + bodyArea.height
+        radius: root.radius
+        color: Theme.kinoraBeige
+
+        // Elevation 3.
+        SoftShadow {
+            radius: card.radius
+            blur: 8
+            offsetY: 3
+            color: "#33000000"
+        }
+
+        Item {
+            id: header
+            objectName: "custom-expansion-panel-header"
+            width: parent.width
+            height: headerBox.height
+
+            Accessible.role: Accessible.Button
+            Accessible.name: headerLoader.item && headerLoader.item.text !== undefined ? headerLoader.item.text : "panel " + root.index
+            Accessible.onPressAction: root.headerTapped(root.index, root.isExpanded)
+
+            // The touch feedback: rounded like the card, with square lower corners while the body
+            // is open below.
+            Rectangle {
+                anchors.fill: parent
+                radius: root.radius
+                color: "#1F000000"
+                opacity: tap.pressed ? 1 : 0
+
+                Behavior on opacity {
+                    NumberAnimation { duration: 150 }
+                }
+
+                Rectangle {
+                    visible: root.isExpanded
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: root.radius
+                    color: parent.color
+                }
+            }
+
+            Item {
+                id: headerBox
+                width: parent.width - statusIcon.width - 8
+                height: Math.max(48, headerLoader.item ? headerLoader.item.implicitHeight : 0)
+
+                Behavior on height {
+                    NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
+                }
+
+                Loader {
+                    id: headerLoader
+                    objectName: "custom-expansion-panel-header-view"
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: root.headerBuilder
+                    onLoaded: root.bindPanel(item, true)
+                }
+            }
+
+            // The status: an arrow while closed, a green check while open. The incoming icon grows
+            // from nothing while turning from three quarters of a turn to a full turn; the
+            // outgoing one does the reverse.
+            Item {
+                id: statusIcon
+                width: 35
+                height: 35
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+
+                Repeater {
+                    model: [
+                        { name: "custom-expansion-panel-arrow", path: "assets/icon_arrow_down.svg", open: false },
+                        { name: "custom-expansion-panel-check", path: "assets/icon_check.svg", open: true }
+                    ]
+
+                    SvgIcon {
+                        id: icon
+
+                        required property var modelData
+                        property real shown: root.isExpanded === modelData.open ? 1 : 0
+
+                        objectName: modelData.name
+                        anchors.fill: parent
+                        path: modelData.path
+                        color: modelData.open ? "#43BE4D" : Theme.iconsColor
+                        visible: shown > 0
+                        scale: shown
+                        rotation: 270 + 90 * shown
+
+                        Behavior on shown {
+                            NumberAnimation { duration: 350 }
+                        }
+                    }
+                }
+            }
+
+            TapHandler {
+                id: tap
+                onTapped: root.headerTapped(root.index, root.isExpanded)
+            }
+        }
+
+        // The body cross-fades with nothing: the outgoing view fades in the first 60 % of the
+        // time, the incoming one in the last 60 %, while the height follows.
+        Item {
+            id: bodyArea
+            objectName: "custom-expansion-panel-body"
+            anchors.top: header.bottom
+            width: parent.width
+            height: root.isExpanded ? bodyLoader.height : 0
+            clip: true
+
+            Behavior on height {
+                NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
+            }
+
+            Loader {
+                id: bodyLoader
+                objectName: "custom-expansion-panel-body-view"
+                width: parent.width
+                active: root.isExpanded || bodyArea.height > 0
+                sourceComponent: root.body
+                onLoaded: root.bindPanel(item, false)
+
+                // Time through the cross-fade, 0 (closed) to 1 (open), linear.
+                property real fade: root.isExpanded ? 1 : 0
+                opacity: root.isExpanded
+                    ? root.fastOutSlowInAt(Math.max(0, (fade - 0.4) / 0.6))
+                    : 1 - root.fastOutSlowInAt(Math.min(1, (1 - fade) / 0.6))
+
+                Behavior on fade {
+                    NumberAnimation { duration: 200 }
+                }
+            }
+        }
+    }
+}

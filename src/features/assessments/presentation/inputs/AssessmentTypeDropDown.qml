@@ -1,0 +1,85 @@
+import QtQuick
+import Kinora
+
+// "Drop-down": one expansion panel per possible answer, headed by its description, opening onto
+// its picture. The panel of the chosen answer is the open one; tapping a closed panel chooses
+// its answer, tapping the open one clears the choice.
+Flickable {
+    id: root
+
+    /// The assessment being answered (a record handle).
+    property var assessment
+
+    objectName: "assessment-type-drop-down"
+    clip: true
+    contentWidth: width
+    contentHeight: list.height + 32
+    boundsBehavior: Flickable.StopAtBounds
+
+    AssessmentAnswerModel {
+        id: answers
+        assessment: root.assessment
+    }
+
+    CustomExpansionPanelList {
+        id: list
+
+        x: 16
+        y: 16
+        width: root.width - 32
+        expanded: answers.values.map(function(value, i) { return i === answers.currentIndex })
+        expansionCallback: function(index, wasExpanded) {
+            if (wasExpanded)
+                answers.clear()
+            else
+                answers.choose(index)
+        }
+
+        headerBuilder: Component {
+            Item {
+                property int panelIndex: 0
+                property bool isExpanded: false
+                readonly property string text: answers.values[panelIndex] ? answers.values[panelIndex].description : ""
+
+                objectName: "drop-down-header"
+                implicitHeight: Math.max(48, description.implicitHeight + 24)
+
+                Text {
+                    id: description
+                    x: 16
+                    width: parent.width - 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.text
+                    wrapMode: Text.WordWrap
+                    font: Theme.bodyLarge
+                    color: Theme.bodyColor
+                }
+            }
+        }
+
+        body: Component {
+            // The picture on white, rounded at the bottom like the card.
+            Rectangle {
+                property int panelIndex: 0
+
+                objectName: "drop-down-body"
+                implicitHeight: 216
+                radius: Theme.smallRadius
+                color: "white"
+
+                Rectangle {
+                    width: parent.width
+                    height: parent.radius
+                    color: parent.color
+                }
+
+                CachedImage {
+                    objectName: "drop-down-image"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    url: answers.images[parent.panelIndex] || ""
+                }
+            }
+        }
+    }
+}
