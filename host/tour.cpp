@@ -20,12 +20,16 @@ bool shownOnScreen(const QQuickItem& item, const QQuickWindow& window) {
     if (!item.isVisible() || item.width() <= 0 || item.height() <= 0) {
         return false;
     }
+    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
     for (const QQuickItem* ancestor = &item; ancestor != nullptr; ancestor = ancestor->parentItem()) {
         if (ancestor->opacity() <= 0) {
             return false;
         }
+        // A clipping ancestor (a scrolled list) hides what lies outside it.
+        if (ancestor->clip() && !ancestor->contains(ancestor->mapFromScene(centre))) {
+            return false;
+        }
     }
-    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
     return QRectF(QPointF(0, 0), window.size()).contains(centre);
 }
 
@@ -46,6 +50,8 @@ void Tour::next() {
     const QString argument = step.section(QLatin1Char(':'), 1);
     if (verb == QLatin1String("tap")) {
         tryTap(argument, kTapAttempts);
+    } else if (verb == QLatin1String("see")) {
+        waitToSee(argument, kTapAttempts);
     } else if (verb == QLatin1String("wait")) {
         bool ok = false;
         const int ms = argument.toInt(&ok);
@@ -69,6 +75,20 @@ void Tour::next() {
     } else {
         fail(QStringLiteral("unknown step: ") + step);
     }
+}
+
+void Tour::waitToSee(const QString& target, int attemptsLeft) {
+    if (topmostVisible(target) != nullptr) {
+        std::fprintf(stderr, "tour: saw %s\n", qPrintable(target));
+        QTimer::singleShot(0, this, &Tour::next);
+        return;
+    }
+    if (attemptsLeft <= 0) {
+        describeMatches(target);
+        fail(QStringLiteral("never saw ") + target);
+        return;
+    }
+    QTimer::singleShot(kPollMs, this, [this, target, attemptsLeft] { waitToSee(target, attemptsLeft - 1); });
 }
 
 void Tour::tryTap(const QString& objectName, int attemptsLeft) {
@@ -98,14 +118,19 @@ void Tour::tryTap(const QString& objectName, int attemptsLeft) {
     QTimer::singleShot(kPollMs, this, [this, objectName, attemptsLeft] { tryTap(objectName, attemptsLeft - 1); });
 }
 
-QQuickItem* Tour::topmostVisible(const QString& objectName) const {
+QQuickItem* Tour::topmostVisible(const QString& target) const {
+    // "name" or "name=text": the item's objectName, and its text when one is given.
+    const QString objectName = target.section(QLatin1Char('='), 0, 0);
+    const bool withText = target.contains(QLatin1Char('='));
+    const QString text = target.section(QLatin1Char('='), 1);
     // Tree order paints later items over earlier ones, so the last match is the topmost.
     QQuickItem* found = nullptr;
     std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         if (!item->isVisible()) {
             return;
         }
-        if (item->objectName() == objectName && shownOnScreen(*item, window_)) {
+        if (item->objectName() == objectName && shownOnScreen(*item, window_) &&
+            (!withText || item->property("text").toString() == text)) {
             found = item;
         }
         for (QQuickItem* child : item->childItems()) {
@@ -116,13 +141,15 @@ QQuickItem* Tour::topmostVisible(const QString& objectName) const {
     return found;
 }
 
-void Tour::describeMatches(const QString& objectName) const {
+void Tour::describeMatches(const QString& target) const {
+    const QString objectName = target.section(QLatin1Char('='), 0, 0);
     std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         if (item->objectName() == objectName) {
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            std::fprintf(stderr, "tour:   %s visible=%d size=%gx%g opacity=%g centre=(%g,%g)\n",
+            std::fprintf(stderr, "tour:   %s visible=%d size=%gx%g opacity=%g centre=(%g,%g) text=%s\n",
                          qPrintable(objectName), item->isVisible(), item->width(), item->height(),
-                         item->opacity(), centre.x(), centre.y());
+                         item->opacity(), centre.x(), centre.y(),
+                         qPrintable(item->property("text").toString()));
         }
         for (QQuickItem* child : item->childItems()) {
             visit(child);

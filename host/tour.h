@@ -12,11 +12,13 @@ class QQuickWindow;
 namespace kinora::host {
 
 /// Walks the window through scripted steps, one after the other:
-///   tap:<objectName>   waits (up to 15 s) until a visible item of that name shows, then taps the
-///                      topmost one in its centre;
+///   tap:<target>       waits (up to 15 s) until a visible item of that name shows and stands
+///                      still, then taps the topmost one in its centre;
+///   see:<target>       waits (up to 15 s) until such an item shows;
 ///   wait:<ms>          lets time pass;
 ///   shot:<name>        saves the window as <name>.png into `shotDirectory`;
 ///   quit               ends the application.
+/// A target is an objectName, or "objectName=text" for the item whose `text` is exactly that.
 /// A step that cannot be done prints why on standard error and ends the tour.
 class Tour : public QObject {
     Q_OBJECT
@@ -31,11 +33,12 @@ signals:
 
 private:
     void next();
-    void tryTap(const QString& objectName, int attemptsLeft);
-    QQuickItem* topmostVisible(const QString& objectName) const;
+    void tryTap(const QString& target, int attemptsLeft);
+    void waitToSee(const QString& target, int attemptsLeft);
+    QQuickItem* topmostVisible(const QString& target) const;
     void tap(QQuickItem& item);
     /// Prints every item of that name with what keeps it from counting as shown.
-    void describeMatches(const QString& objectName) const;
+    void describeMatches(const QString& target) const;
     void fail(const QString& why);
 
     QQuickWindow& window_;

@@ -28,6 +28,7 @@
 #include "features/workout/data/workout_repository.h"
 #include "persistence/module_keys_manager.h"
 #include "platform/qt/qt_event_loop.h"
+#include "sample_backend_process.h"
 #include "services/api_client.h"
 
 using namespace std::chrono_literals;
@@ -278,42 +279,11 @@ TEST_F(QtHttpClientTest, DroppingTheTaskAbortsTheRequest) {
 
 #ifdef KINORA_BACKEND_EXE
 
-/// The sample backend as a child process on a free loopback port, with its own database.
-class SampleBackend {
+/// The sample backend with this suite's wait.
+class SampleBackend : public testing::SampleBackendProcess {
 public:
-    SampleBackend(const QString& databasePath, const QString& apiKey) {
-        process_.setProgram(QStringLiteral(KINORA_BACKEND_EXE));
-        process_.setArguments(
-            {"--host", "127.0.0.1", "--port", "0", "--db", databasePath, "--api-key", apiKey});
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-        const QRegularExpression listening(R"(listening on (http://127\.0\.0\.1:\d+))");
-        QByteArray output;
-        (void)QTest::qWaitFor(
-            [&] {
-                output += process_.readAllStandardOutput();
-                const auto match = listening.match(QString::fromUtf8(output));
-                if (match.hasMatch()) {
-                    url_ = match.captured(1).toStdString();
-                }
-                return !url_.empty() || process_.state() == QProcess::NotRunning;
-            },
-            kWaitMs);
-    }
-    ~SampleBackend() {
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-
-    /// "http://127.0.0.1:PORT", or "" when it did not start.
-    const std::string& url() const { return url_; }
-
-private:
-    QProcess process_;
-    std::string url_;
+    SampleBackend(const QString& databasePath, const QString& apiKey)
+        : SampleBackendProcess(QStringLiteral(KINORA_BACKEND_EXE), databasePath, apiKey, kWaitMs) {}
 };
 
 class BackendRoundTrip : public ::testing::Test {

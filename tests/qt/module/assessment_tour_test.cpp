@@ -1,0 +1,65 @@
+// A user's walk through two assessments in the demo host, against the sample backend: the host
+// configures the module over the stdio relay, the tour taps through the screens, and leaving the
+// module hands the counters back over the channel.
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/stdio_host.h"
+#include "sample_backend_process.h"
+
+namespace kinora {
+namespace {
+
+using testing::DemoHostOverStdio;
+using testing::Frame;
+
+// One-sided "Drop-down" first, then the bilateral "Multiple Choice" with its switch of sides; each
+// "see" step fails the tour (and so the test) when the screen does not show what it should.
+const char* const kTwoAssessments =
+    "see:assessments-list-progress=0/10 complete,"
+    "tap:assessment-item-label=Toe Touch,tap:input-score-button,tap:drop-down-header,"
+    "tap:confirm-button,see:assessment-complete-dialog-heading=Complete,"
+    "tap:assessment-complete-dialog-secondary,"
+    "see:assessments-list-progress=1/10 complete,"
+    "tap:assessment-item-label=Single-Leg Balance,tap:input-score-button,tap:multiple-choice-button,"
+    "tap:confirm-button,see:assessment-complete-dialog-heading=Switch sides,"
+    "tap:assessment-complete-dialog-primary,see:assessment-question,"
+    "tap:multiple-choice-button,tap:confirm-button,see:assessment-complete-dialog-heading=Complete,"
+    "tap:assessment-complete-dialog-secondary,"
+    "see:assessments-list-progress=2/10 complete,"
+    "tap:custom-back-button";
+
+class AssessmentTour : public DemoHostOverStdio {};
+
+TEST_F(AssessmentTour, SubmitsAOneSidedAndABilateralAssessmentAndHandsBackTheCounters) {
+#ifndef KINORA_BACKEND_EXE
+    GTEST_SKIP() << "the sample backend is not built";
+#else
+    QTemporaryDir folder;
+    testing::SampleBackendProcess backend(QStringLiteral(KINORA_BACKEND_EXE),
+                                          folder.filePath(QStringLiteral("tour.db")),
+                                          QStringLiteral("tour-key"));
+    ASSERT_FALSE(backend.url().empty()) << "the sample backend did not start";
+    launch({"--tour", kTwoAssessments});
+
+    const std::string configuration = R"({"apiKey":"tour-key","userId":"walker","startingPage":"assessments",)"
+                                      R"("apiBaseUrl":")" + backend.url() + R"("})";
+    const Frame accepted = call(1, "getResult", EncodableValue(configuration));
+    ASSERT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
+
+    const auto sent = nextFrame(120'000);
+    ASSERT_TRUE(sent.has_value()) << "the tour did not reach the end";
+    const MethodCall result = StandardMethodCodec::decodeMethodCall(sent->message);
+    EXPECT_EQ(result.method, "receiveResult");
+    EXPECT_EQ(result.arguments, EncodableValue(std::string(
+                                    R"({"assessmentsStarted":0,"assessmentsSubmitted":2,"exercisesViewed":0,)"
+                                    R"("workoutsStarted":0,"workoutsCompleted":0})")));
+    send({3, sent->id, std::string(kHostChannelName), StandardMethodCodec::encodeSuccessEnvelope(EncodableValue{})});
+#endif
+}
+
+}  // namespace
+}  // namespace kinora
