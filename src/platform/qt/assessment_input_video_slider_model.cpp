@@ -15,9 +15,6 @@
 namespace kinora::qt {
 
 namespace {
-QtVideoPlayer* qtPlayer(const std::shared_ptr<VideoPlayer>& player) {
-    return dynamic_cast<QtVideoPlayer*>(player.get());
-}
 
 qreal wholeSeconds(std::chrono::milliseconds time) {
     return std::floor(std::chrono::duration<double>(time).count());
@@ -46,13 +43,9 @@ void VideoSliderModel::setVideoSink(QObject* sink) {
     if (videoSink == sink_) {
         return;
     }
-    if (QtVideoPlayer* player = qtPlayer(player_); player != nullptr && sink_ != nullptr) {
-        player->detachSink(sink_);
-    }
+    detachVideoSink(player_, sink_);
     sink_ = videoSink;
-    if (QtVideoPlayer* player = qtPlayer(player_); player != nullptr && sink_ != nullptr) {
-        player->attachSink(sink_);
-    }
+    attachVideoSink(player_, sink_);
     emit videoSinkChanged();
 }
 
@@ -92,9 +85,7 @@ Task<void> VideoSliderModel::prepare(std::shared_ptr<VideoPlayerService> service
 void VideoSliderModel::adopt(std::shared_ptr<VideoPlayer> player) {
     player_ = std::move(player);
     listener_ = player_->addListener([this] { onPlayerChanged(); });
-    if (QtVideoPlayer* next = qtPlayer(player_); next != nullptr && sink_ != nullptr) {
-        next->attachSink(sink_);
-    }
+    attachVideoSink(player_, sink_);
 }
 
 void VideoSliderModel::onPlayerChanged() {
@@ -128,9 +119,7 @@ void VideoSliderModel::release() {
     }
     const std::shared_ptr<VideoPlayer> player = std::exchange(player_, nullptr);
     player->removeListener(listener_);
-    if (QtVideoPlayer* old = qtPlayer(player); old != nullptr && sink_ != nullptr) {
-        old->detachSink(sink_);
-    }
+    detachVideoSink(player, sink_);
     player->dispose();
 }
 

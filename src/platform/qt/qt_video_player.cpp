@@ -271,6 +271,18 @@ void QtVideoPlayer::detachSink(QVideoSink* sink) {
     std::erase_if(sinks_, [sink](const QPointer<QVideoSink>& s) { return s == nullptr || s == sink; });
 }
 
+void attachVideoSink(const std::shared_ptr<VideoPlayer>& player, QVideoSink* sink) {
+    if (auto* qtPlayer = dynamic_cast<QtVideoPlayer*>(player.get()); qtPlayer != nullptr && sink != nullptr) {
+        qtPlayer->attachSink(sink);
+    }
+}
+
+void detachVideoSink(const std::shared_ptr<VideoPlayer>& player, QVideoSink* sink) {
+    if (auto* qtPlayer = dynamic_cast<QtVideoPlayer*>(player.get()); qtPlayer != nullptr && sink != nullptr) {
+        qtPlayer->detachSink(sink);
+    }
+}
+
 void QtVideoPlayer::update(VideoPlayerValue next) {
     if (next == value_) {
         return;

@@ -92,6 +92,11 @@ private:
     bool pausedInBackground_ = false;
 };
 
+/// Shows `player`'s frames in `sink`, or stops showing them; nothing happens when either is
+/// missing or the player is not a Qt one (a fake in tests).
+void attachVideoSink(const std::shared_ptr<VideoPlayer>& player, QVideoSink* sink);
+void detachVideoSink(const std::shared_ptr<VideoPlayer>& player, QVideoSink* sink);
+
 /// Makes QtVideoPlayers.
 class QtVideoPlayerFactory final : public VideoPlayerFactory {
 public:

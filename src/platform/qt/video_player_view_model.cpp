@@ -9,12 +9,6 @@
 
 namespace kinora::qt {
 
-namespace {
-QtVideoPlayer* qtPlayer(const std::shared_ptr<VideoPlayer>& player) {
-    return dynamic_cast<QtVideoPlayer*>(player.get());
-}
-}  // namespace
-
 VideoPlayerViewModel::VideoPlayerViewModel(QObject* parent) : ViewModel(parent) {}
 
 VideoPlayerViewModel::~VideoPlayerViewModel() { detachPlayer(); }
@@ -37,13 +31,9 @@ void VideoPlayerViewModel::setVideoSink(QObject* sink) {
     if (videoSink == sink_) {
         return;
     }
-    if (QtVideoPlayer* player = qtPlayer(player_); player != nullptr && sink_ != nullptr) {
-        player->detachSink(sink_);
-    }
+    detachVideoSink(player_, sink_);
     sink_ = videoSink;
-    if (QtVideoPlayer* player = qtPlayer(player_); player != nullptr && sink_ != nullptr) {
-        player->attachSink(sink_);
-    }
+    attachVideoSink(player_, sink_);
     emit videoSinkChanged();
 }
 
@@ -95,9 +85,7 @@ void VideoPlayerViewModel::setPlayer(std::shared_ptr<VideoPlayer> player) {
             refreshStatus();
             emit playerValueChanged();
         });
-        if (QtVideoPlayer* next = qtPlayer(player_); next != nullptr && sink_ != nullptr) {
-            next->attachSink(sink_);
-        }
+        attachVideoSink(player_, sink_);
     }
     emit playerValueChanged();
 }
@@ -107,9 +95,7 @@ void VideoPlayerViewModel::detachPlayer() {
         return;
     }
     player_->removeListener(playerListener_);
-    if (QtVideoPlayer* old = qtPlayer(player_); old != nullptr && sink_ != nullptr) {
-        old->detachSink(sink_);
-    }
+    detachVideoSink(player_, sink_);
     player_.reset();
 }
 
