@@ -8,6 +8,7 @@
 #include "store.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace kinora::backend {
@@ -25,6 +26,8 @@ public:
 
     void setPublicBaseUrl(std::string base) { settings_.publicBaseUrl = std::move(base); }
     HttpResponse handle(const HttpRequest& request);
+    // Refuses a request from its head alone (before its body is read): a missing or wrong key.
+    [[nodiscard]] std::optional<HttpResponse> screen(const HttpRequest& head) const;
 
 private:
     struct Context;

@@ -29,18 +29,25 @@ QVariant nullableText(const std::optional<std::string>& text) {
     return text ? QVariant(qs(*text)) : QVariant(QMetaType(QMetaType::QString));
 }
 
+// SQLITE_BUSY and SQLITE_LOCKED: another connection held the lock for longer than the busy time-out.
+[[noreturn]] void throwError(const QSqlError& error, const std::string& context) {
+    const QString code = error.nativeErrorCode();
+    if (code == QLatin1String("5") || code == QLatin1String("6")) throw StoreBusy(context + error.text().toStdString());
+    throw StoreError(context + error.text().toStdString());
+}
+
 class Query {
 public:
     Query(const QSqlDatabase& db, const char* sql) : query_(db) {
         if (!query_.prepare(QString::fromUtf8(sql)))
-            throw StoreError("cannot prepare statement: " + query_.lastError().text().toStdString());
+            throwError(query_.lastError(), "cannot prepare statement: ");
     }
     Query& bind(const QVariant& value) {
         query_.addBindValue(value);
         return *this;
     }
     Query& exec() {
-        if (!query_.exec()) throw StoreError("database error: " + query_.lastError().text().toStdString());
+        if (!query_.exec()) throwError(query_.lastError(), "database error: ");
         return *this;
     }
     bool next() { return query_.next(); }
@@ -51,18 +58,20 @@ private:
     QSqlQuery query_;
 };
 
+// A write transaction that takes the write lock at its start: a deferred one that reads first
+// could not wait for another writer later (SQLite answers "busy" at once to avoid a deadlock).
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase db) : db_(std::move(db)) {
-        if (!db_.transaction()) throw StoreError("cannot start a transaction: " + db_.lastError().text().toStdString());
-    }
+    explicit Transaction(QSqlDatabase db) : db_(std::move(db)) { Query(db_, "BEGIN IMMEDIATE").exec(); }
     ~Transaction() {
-        if (!committed_) db_.rollback();
+        if (committed_) return;
+        QSqlQuery rollback(db_);
+        rollback.exec(QStringLiteral("ROLLBACK"));
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit() {
-        if (!db_.commit()) throw StoreError("cannot commit: " + db_.lastError().text().toStdString());
+        Query(db_, "COMMIT").exec();
         committed_ = true;
     }
 
@@ -126,12 +135,13 @@ const char* const kContentTables[] = {"body_segments", "equipment",     "templat
 
 std::string nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(); }
 
-Store::Store(const QString& path, const std::string& seedJson) {
+Store::Store(const QString& path, const std::string& seedJson, std::chrono::milliseconds busyTimeout) {
     static std::atomic<int> counter{0};
     connectionName_ = QStringLiteral("kinora-store-%1").arg(counter++);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.count()));
         if (!db.open()) throw StoreError("cannot open database " + path.toStdString() + ": " + db.lastError().text().toStdString());
         Query(db, "PRAGMA foreign_keys = ON").exec();
         Query(db, "PRAGMA journal_mode = WAL").exec();
