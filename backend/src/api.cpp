@@ -1,6 +1,7 @@
 #include "api.h"
 
 #include "json_depth.h"
+#include "sample_users.h"
 #include "utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -122,6 +123,8 @@ bool constantTimeEquals(const std::string& a, const std::string& b) {
 
 Api::Api(Store& store, const MediaLibrary& media, ApiSettings settings)
     : store_(store), media_(media), settings_(std::move(settings)), catalog_(store.loadCatalog()) {
+    extendTemplates(catalog_, settings_.templateCount);
+    plantSampleUsers(store_, catalog_);
     for (const auto& t : catalog_.templates) {
         WorkoutRequest request;
         request.name = t.name;
@@ -132,6 +135,7 @@ Api::Api(Store& store, const MediaLibrary& media, ApiSettings settings)
         for (const int id : t.exercisePool)
             if (const auto* e = catalog_.exercise(id)) request.pool.push_back(e);
         request.seed = stableHash("template:" + std::to_string(t.id));
+        request.warmUpRepetitions = t.warmUpRepetitions;
         if (auto workout = generateWorkout(catalog_, request)) templateWorkouts_.emplace(t.id, std::move(*workout));
     }
 }
@@ -293,14 +297,20 @@ Json equipmentJson(const Equipment& e) { return Json{{"id", e.id}, {"label", e.l
 // ---- handlers ----
 
 HttpResponse Api::getScore(const HttpRequest& request, Context&) {
-    const auto results = latestResults(catalog_, store_.userValues(requireUserId(request)));
-    return success(Json{{"movement_health_score", movementHealthScore(results)}});
+    const std::string& userId = requireUserId(request);
+    const int score = movementHealthScore(latestResults(catalog_, store_.userValues(userId)));
+    const SampleUser* sample = catalog_.sampleUser(userId);
+    if (sample && sample->scoreForm == "absent") return success(Json::object());
+    if (sample && sample->scoreForm == "null") return success(Json{{"movement_health_score", nullptr}});
+    return success(Json{{"movement_health_score", score}});
 }
 
 HttpResponse Api::getBodyFlags(const HttpRequest& request, Context&) {
-    const auto results = latestResults(catalog_, store_.userValues(requireUserId(request)));
+    const std::string& userId = requireUserId(request);
+    const auto results = latestResults(catalog_, store_.userValues(userId));
     Json flags = Json::array();
-    for (const auto& flag : bodyFlags(catalog_, results)) {
+    for (const auto& derived : bodyFlags(catalog_, results)) {
+        const SegmentFlag flag = flagAsShownTo(catalog_.sampleUser(userId), derived);
         flags.push_back(Json{{"body_segment_id", flag.bodySegmentId}, {"status", flag.status}, {"label", flag.label}});
     }
     return success(flags);
@@ -332,9 +342,10 @@ HttpResponse Api::getBodySegmentExercises(const HttpRequest& request, Context& c
                                      {"exercise_cues", cuesJson(e)},
                                      {"body_segment_id", prescription.flag.bodySegmentId}});
         }
-        segments.push_back(Json{{"body_segment_id", prescription.flag.bodySegmentId},
-                                {"status", prescription.flag.status},
-                                {"label", prescription.flag.label},
+        const SegmentFlag flag = flagAsShownTo(catalog_.sampleUser(userId), prescription.flag);
+        segments.push_back(Json{{"body_segment_id", flag.bodySegmentId},
+                                {"status", flag.status},
+                                {"label", flag.label},
                                 {"prescribed_execises", exercises}});
     }
     return success(segments);

@@ -18,6 +18,8 @@ struct ApiSettings {
     // Base of the absolute media URLs, e.g. "http://127.0.0.1:8787". When empty, the request's Host
     // header is used (for a server listening on all interfaces).
     std::string publicBaseUrl;
+    // Serve at least this many workout templates, adding numbered copies of the seeded ones.
+    int templateCount = 0;
 };
 
 class Api {

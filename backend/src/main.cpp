@@ -123,6 +123,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption idleTimeoutOption(QStringLiteral("idle-timeout"),
                                                QStringLiteral("Seconds a connection may stay idle between requests (default 30)."),
                                                QStringLiteral("seconds"), QStringLiteral("30"));
+    const QCommandLineOption templatesOption(QStringLiteral("templates"),
+                                             QStringLiteral("Serve at least this many workout templates, adding numbered copies "
+                                                            "of the seeded ones (for long-list trials, e.g. 200)."),
+                                             QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption busyTimeoutOption(QStringLiteral("busy-timeout"),
                                                QStringLiteral("Seconds a write waits for a database lock another process holds (default 5)."),
                                                QStringLiteral("seconds"), QStringLiteral("5"));
@@ -135,7 +139,7 @@ int main(int argc, char* argv[]) {
                                              QStringLiteral("url"));
     parser.addOptions({hostOption, portOption, keyOption, keyFileOption, allowDefaultKeyOption, dbOption, mediaOption,
                        publicUrlOption, maxConnectionsOption, headerTimeoutOption, bodyTimeoutOption, idleTimeoutOption,
-                       busyTimeoutOption});
+                       busyTimeoutOption, templatesOption});
     parser.process(app);
 
     bool portOk = false;
@@ -175,6 +179,12 @@ int main(int argc, char* argv[]) {
     guard.headerTimeout = *headerTimeout;
     guard.bodyTimeout = *bodyTimeout;
     guard.idleTimeout = *idleTimeout;
+    bool templatesOk = false;
+    const int templateCount = parser.value(templatesOption).toInt(&templatesOk);
+    if (!templatesOk || templateCount < 0 || templateCount > 10000) {
+        std::cerr << "invalid --templates (0 to 10000)\n";
+        return 2;
+    }
     const QString dbPath = parser.isSet(dbOption) ? parser.value(dbOption) : defaultDatabasePath(true);
     const QString mediaDir = parser.isSet(mediaOption) ? parser.value(mediaOption) : defaultMediaDir();
 
@@ -185,7 +195,7 @@ int main(int argc, char* argv[]) {
         Store store(dbPath, readSeed(), *busyTimeout);
         std::string publicUrl = parser.value(publicUrlOption).toStdString();
         while (!publicUrl.empty() && publicUrl.back() == '/') publicUrl.pop_back();
-        Api api(store, media, ApiSettings{*apiKey, publicUrl});
+        Api api(store, media, ApiSettings{*apiKey, publicUrl, templateCount});
         HttpServer server([&api](const HttpRequest& request) { return api.handle(request); });
         auto* listener = new GuardedTcpServer(guard, [&api](const HttpRequest& head) { return api.screen(head); });
         if (!listener->listen(host, static_cast<quint16>(port))) {

@@ -179,6 +179,26 @@ std::string firstMediaTarget(const QString& mediaDir, const QString& subfolder) 
     return "/media/" + QDir(mediaDir).relativeFilePath(files.next()).toStdString();
 }
 
+QTemporaryDir* BackendSuite::folder_ = nullptr;
+Backend* BackendSuite::backend_ = nullptr;
+
+void BackendSuite::createFolder() {
+    folder_ = new QTemporaryDir();
+    ASSERT_TRUE(folder_->isValid());
+}
+
+void BackendSuite::startBackend(const QString& mediaDir, BackendOptions options) {
+    backend_ = new Backend(databasePath(), mediaDir, std::move(options));
+    ASSERT_NE(backend_->port(), 0) << "the backend did not start";
+}
+
+void BackendSuite::TearDownTestSuite() {
+    delete backend_;
+    delete folder_;
+    backend_ = nullptr;
+    folder_ = nullptr;
+}
+
 ExitResult runUntilExit(const QStringList& arguments, int timeoutMs) {
     QProcess process;
     process.setProgram(QStringLiteral(KINORA_BACKEND_EXE));

@@ -6,6 +6,9 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
@@ -100,6 +103,23 @@ std::string rawRequest(quint16 port, const std::string& method, const std::strin
 
 // The URL path of the first file found in a subfolder of the media folder ("/media/images/...").
 std::string firstMediaTarget(const QString& mediaDir, const QString& subfolder);
+
+// Base of a test suite that shares one backend: a temporary folder, and the backend on a database
+// in it. A suite calls createFolder(), prepares what it needs there, then startBackend().
+class BackendSuite : public ::testing::Test {
+protected:
+    static void createFolder();
+    static void startBackend(const QString& mediaDir, BackendOptions options = {});
+    static void TearDownTestSuite();
+
+    static QString path(const char* name) { return folder_->filePath(QString::fromLatin1(name)); }
+    static QString databasePath() { return path("shared.db"); }
+    static Backend& server() { return *backend_; }
+
+private:
+    static QTemporaryDir* folder_;
+    static Backend* backend_;
+};
 
 struct ExitResult {
     int code = -1;

@@ -123,11 +123,10 @@ int blocksSeconds(const json& body) {
     return seconds;
 }
 
-class BackendTest : public ::testing::Test {
+class BackendTest : public BackendSuite {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir();
-        ASSERT_TRUE(dir_->isValid());
+        createFolder();
         // A copy of the media folder, so that a file can be planted beside it for the traversal test.
         const QString source = QStringLiteral(KINORA_BACKEND_MEDIA_DIR);
         QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
@@ -137,30 +136,15 @@ protected:
             QDir().mkpath(QFileInfo(target).absolutePath());
             ASSERT_TRUE(QFile::copy(file, target));
         }
-        QFile secret(dir_->filePath(QStringLiteral("secret.txt")));
+        QFile secret(path("secret.txt"));
         ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
         secret.write("TOP-SECRET");
         secret.close();
         QFile::link(secret.fileName(), mediaDir() + QStringLiteral("/link-to-secret.txt"));
-        backend_ = new Backend(databasePath(), mediaDir());
-        ASSERT_NE(backend_->port(), 0) << "the backend did not start";
+        startBackend(mediaDir());
     }
-    static void TearDownTestSuite() {
-        delete backend_;
-        delete dir_;
-        backend_ = nullptr;
-        dir_ = nullptr;
-    }
-    static QString mediaDir() { return dir_->filePath(QStringLiteral("media")); }
-    static QString databasePath() { return dir_->filePath(QStringLiteral("backend.db")); }
-    static const Backend& server() { return *backend_; }
-
-    static QTemporaryDir* dir_;
-    static Backend* backend_;
+    static QString mediaDir() { return path("media"); }
 };
-
-QTemporaryDir* BackendTest::dir_ = nullptr;
-Backend* BackendTest::backend_ = nullptr;
 
 // ---- envelope and record formats ----
 

@@ -37,38 +37,21 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-class HardeningTest : public ::testing::Test {
+class HardeningTest : public BackendSuite {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir();
-        ASSERT_TRUE(dir_->isValid());
-        shared_ = new Backend(path("shared.db"), mediaDir());
-        ASSERT_NE(shared_->port(), 0) << "the backend did not start";
+        createFolder();
+        startBackend(mediaDir());
     }
-    static void TearDownTestSuite() {
-        delete shared_;
-        delete dir_;
-        shared_ = nullptr;
-        dir_ = nullptr;
-    }
-    static QString path(const char* name) { return dir_->filePath(QString::fromLatin1(name)); }
     static QString mediaDir() { return QStringLiteral(KINORA_BACKEND_MEDIA_DIR); }
-    static Backend& shared() { return *shared_; }
 
     // A backend of its own, with its own database and these flags.
     static std::unique_ptr<Backend> start(const char* database, QStringList arguments) {
-        auto backend = std::make_unique<Backend>(path(database), mediaDir(),
-                                                 BackendOptions{std::move(arguments)});
+        auto backend = std::make_unique<Backend>(path(database), mediaDir(), BackendOptions{std::move(arguments)});
         EXPECT_NE(backend->port(), 0) << "the backend did not start";
         return backend;
     }
-
-    static QTemporaryDir* dir_;
-    static Backend* shared_;
 };
-
-QTemporaryDir* HardeningTest::dir_ = nullptr;
-Backend* HardeningTest::shared_ = nullptr;
 
 // ---- refused from the head, before the body is read ----
 
@@ -90,7 +73,7 @@ TEST_F(HardeningTest, OversizedUnkeyedAndUnframedRequestsAreAnsweredBeforeTheirB
         {"bad length", postHead(key + "Content-Length: 12abc\r\n"), 400},
     };
     for (const auto& c : cases) {
-        RawConnection connection(shared().port());
+        RawConnection connection(server().port());
         connection.send(c.sent);
         const std::string data = connection.readUntilClosed();
         const auto reply = parseReply(data);
@@ -100,7 +83,7 @@ TEST_F(HardeningTest, OversizedUnkeyedAndUnframedRequestsAreAnsweredBeforeTheirB
         EXPECT_EQ(reply->envelope().value("success", true), false) << c.what;
         EXPECT_FALSE(connection.connected()) << c.what << ": a refused connection is closed";
     }
-    EXPECT_EQ(shared().get("/api/v1/assessments").status, 200) << "the server still answers";
+    EXPECT_EQ(server().get("/api/v1/assessments").status, 200) << "the server still answers";
 }
 
 TEST_F(HardeningTest, DeeplyNestedBodiesAreRefusedBeforeTheyAreWalked) {
@@ -117,7 +100,7 @@ TEST_F(HardeningTest, DeeplyNestedBodiesAreRefusedBeforeTheyAreWalked) {
         {nested(128), "Each entry must be a JSON object"},
     };
     for (const auto& c : cases) {
-        const Reply reply = shared().request("POST", kSubmitPath, c.body);
+        const Reply reply = server().request("POST", kSubmitPath, c.body);
         EXPECT_EQ(reply.status, 400) << c.body.size();
         EXPECT_EQ(reply.envelope().value("error_message", ""), c.message) << c.body.size();
     }
@@ -162,13 +145,13 @@ TEST_F(HardeningTest, ConnectionCloseIsHonouredRightAfterTheAnswer) {
     // The shared backend keeps idle connections for 30 s: closing within 5 s is the request's
     // doing.
     const std::vector<std::string> requests = {
-        rawRequest(shared().port(), "GET", "/api/v1/assessments", {}, std::string("Apikey ") + kKey,
+        rawRequest(server().port(), "GET", "/api/v1/assessments", {}, std::string("Apikey ") + kKey,
                    "Connection: close\r\n"),
         "GET /api/v1/exercises/equipment HTTP/1.0\r\nauthorization: Apikey " + std::string(kKey) +
             "\r\n\r\n",
     };
     for (const auto& request : requests) {
-        RawConnection connection(shared().port());
+        RawConnection connection(server().port());
         connection.send(request);
         const std::string data = connection.readUntilClosed(5000);
         EXPECT_FALSE(connection.connected()) << request;
@@ -216,7 +199,7 @@ TEST_F(HardeningTest, InvalidUtf8IsRefusedWithAValidEnvelope) {
         attributes + "&available_equipment[%FF]=1",
     };
     for (const auto& target : targets) {
-        const Reply reply = shared().get(target);
+        const Reply reply = server().get(target);
         EXPECT_EQ(reply.status, 400) << target;
         const json envelope = reply.envelope();  // the reader refuses invalid UTF-8 itself
         ASSERT_TRUE(envelope.is_object()) << target << ": " << reply.body;
@@ -224,24 +207,24 @@ TEST_F(HardeningTest, InvalidUtf8IsRefusedWithAValidEnvelope) {
     }
     const std::string rawBody =
         "[{\"user_id\": \"coll\xFF\", \"assessment_values\": {\"4\": \"1\"}}]";
-    EXPECT_EQ(shared().request("POST", kSubmitPath, rawBody).status, 400);
+    EXPECT_EQ(server().request("POST", kSubmitPath, rawBody).status, 400);
 }
 
 TEST_F(HardeningTest, UsersWithSimilarIdsStaySeparate) {
-    shared().submit("coll\xC3\xA9", {{"4", "1"}});
-    EXPECT_EQ(shared().result("/api/v1/assessment_values?user_id=coll%C3%A9").size(), 1u);
-    EXPECT_EQ(shared().result("/api/v1/assessment_values?user_id=colle").size(), 0u);
-    EXPECT_EQ(shared().result("/api/v1/assessment_values?user_id=coll%EF%BF%BD").size(), 0u);
+    server().submit("coll\xC3\xA9", {{"4", "1"}});
+    EXPECT_EQ(server().result("/api/v1/assessment_values?user_id=coll%C3%A9").size(), 1u);
+    EXPECT_EQ(server().result("/api/v1/assessment_values?user_id=colle").size(), 0u);
+    EXPECT_EQ(server().result("/api/v1/assessment_values?user_id=coll%EF%BF%BD").size(), 0u);
 }
 
 TEST_F(HardeningTest, ErrorTextsQuoteOnlyTheStartOfAValue) {
     const std::vector<Reply> replies = {
-        shared().request("POST", kSubmitPath,
+        server().request("POST", kSubmitPath,
                          submission("echo", "4", std::string(900 * 1024, 'x'))),
-        shared().get(
+        server().get(
             "/api/v1/workout_templates/generate_workout_from_attributes?user_id=u&area_of_body=" +
             std::string(10 * 1024, 'y')),
-        shared().get("/api/v1/" + std::string(10 * 1024, 'z')),
+        server().get("/api/v1/" + std::string(10 * 1024, 'z')),
     };
     for (const auto& reply : replies) {
         EXPECT_GE(reply.status, 400);
@@ -256,7 +239,7 @@ TEST_F(HardeningTest, ErrorTextsQuoteOnlyTheStartOfAValue) {
 TEST_F(HardeningTest, MalformedRangesGetTheWholeFileNeverAnotherSlice) {
     const std::string target = firstMediaTarget(mediaDir(), QStringLiteral("images"));
     ASSERT_FALSE(target.empty());
-    const std::string whole = shared().get(target).body;
+    const std::string whole = server().get(target).body;
     ASSERT_GT(whole.size(), 10u);
     struct Case {
         const char* range;
@@ -270,7 +253,7 @@ TEST_F(HardeningTest, MalformedRangesGetTheWholeFileNeverAnotherSlice) {
         {"bytes=-5", 206, whole.substr(whole.size() - 5)},
     };
     for (const auto& c : cases) {
-        const Reply reply = shared().request("GET", target, {}, std::nullopt,
+        const Reply reply = server().request("GET", target, {}, std::nullopt,
                                              std::string("Range: ") + c.range + "\r\n");
         EXPECT_EQ(reply.status, c.status) << c.range;
         EXPECT_EQ(reply.body, c.body) << c.range;
@@ -280,7 +263,7 @@ TEST_F(HardeningTest, MalformedRangesGetTheWholeFileNeverAnotherSlice) {
 // ---- protocol upgrades ----
 
 TEST_F(HardeningTest, UpgradeRequestsGetOneAnswerAndLeaveNoLogLine) {
-    shared().takeErrorOutput();
+    server().takeErrorOutput();
     const std::string upgrade =
         "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
@@ -297,9 +280,9 @@ TEST_F(HardeningTest, UpgradeRequestsGetOneAnswerAndLeaveNoLogLine) {
     };
     for (int round = 0; round < 5; ++round) {
         for (const auto& c : cases) {
-            RawConnection connection(shared().port());
+            RawConnection connection(server().port());
             connection.send(
-                rawRequest(shared().port(), "GET", c.target, {}, c.authorization, upgrade));
+                rawRequest(server().port(), "GET", c.target, {}, c.authorization, upgrade));
             const std::string data = connection.readUntilClosed();
             EXPECT_EQ(count(data, "HTTP/1.1 "), 1u) << c.target << ": " << data;
             const auto reply = parseReply(data);
@@ -307,7 +290,7 @@ TEST_F(HardeningTest, UpgradeRequestsGetOneAnswerAndLeaveNoLogLine) {
             EXPECT_EQ(reply->status, c.status) << c.target;
         }
     }
-    EXPECT_EQ(shared().takeErrorOutput(), "");
+    EXPECT_EQ(server().takeErrorOutput(), "");
 }
 
 // ---- the key ----
@@ -404,11 +387,11 @@ private:
 };
 
 TEST_F(HardeningTest, AWriteWaitsForALockAnotherProcessHolds) {
-    DatabaseLock lock(path("shared.db"));
+    DatabaseLock lock(databasePath());
     ASSERT_TRUE(lock.locked());
-    RawConnection connection(shared().port());
+    RawConnection connection(server().port());
     connection.send(
-        rawRequest(shared().port(), "POST", kSubmitPath, submission("patient", "4", "2")));
+        rawRequest(server().port(), "POST", kSubmitPath, submission("patient", "4", "2")));
     std::string data = connection.readSome(700);
     EXPECT_EQ(data, "") << "the write waits while the lock is held";
     lock.release();
@@ -421,7 +404,7 @@ TEST_F(HardeningTest, AWriteWaitsForALockAnotherProcessHolds) {
     const auto reply = parseReply(data);
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->status, 200) << reply->body;
-    EXPECT_EQ(shared().result("/api/v1/assessment_values?user_id=patient").size(), 1u);
+    EXPECT_EQ(server().result("/api/v1/assessment_values?user_id=patient").size(), 1u);
 }
 
 TEST_F(HardeningTest, ALockHeldPastTheBusyTimeOutGetsA503) {
