@@ -26,7 +26,7 @@ namespace {
 constexpr int kClients = 8;
 constexpr int kSlowConnections = 24;
 constexpr auto kLoadPhase = std::chrono::seconds(10);
-constexpr int kMaxRequestsPerClient = 400;
+constexpr int kMaxRequestsPerClient = 100000; // the phase ends on time
 
 struct ClientLog {
     std::vector<double> latenciesMs;
