@@ -51,11 +51,11 @@ bool startsWithBytesUnit(std::string_view header) {
 RangeResult parseRange(std::string_view header, std::uint64_t size, ByteRange& range) {
     // Anything but one well-formed range is ignored and the whole file is sent.
     if (!startsWithBytesUnit(header)) return RangeResult::Whole;
-    const std::string_view spec = header.substr(6);
-    const auto dash = spec.find('-');
+    const std::string_view wanted = header.substr(6);
+    const auto dash = wanted.find('-');
     if (dash == std::string_view::npos) return RangeResult::Whole;
-    const std::string_view firstText = spec.substr(0, dash);
-    const std::string_view lastText = spec.substr(dash + 1);
+    const std::string_view firstText = wanted.substr(0, dash);
+    const std::string_view lastText = wanted.substr(dash + 1);
     const auto first = parsePosition(firstText);
     const auto last = parsePosition(lastText);
     if (firstText.empty()) { // suffix range: the last N bytes
