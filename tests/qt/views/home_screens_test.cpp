@@ -248,7 +248,14 @@ TEST_F(HomeScreens, SeeAllShowsEveryFlagAndFoldsTheHeaderAndSeeLessUndoesIt) {
                             {"Knees", "RED"}});
     ASSERT_NE(load(QStringLiteral("HealthScoreScreen {}")), nullptr);
     view.advance(2s);
-    clock.advance(600ms);
+    QQuickItem* ring = view.find(QStringLiteral("score-ring"));
+    const auto arc = [&] { return property(ring, "shownProgress").toDouble(); };
+    EXPECT_EQ(arc(), 0) << "the arc sweeps in from empty";
+    clock.advance(250ms);
+    EXPECT_GT(arc(), 0.36) << "easing out: past half the way at half the time";
+    EXPECT_LT(arc(), 0.72);
+    clock.advance(300ms);
+    EXPECT_DOUBLE_EQ(arc(), 0.72);
 
     QQuickItem* header = view.find(QStringLiteral("health-score-header"));
     QQuickItem* card = view.find(QStringLiteral("health-score-card"));

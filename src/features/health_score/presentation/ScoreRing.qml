@@ -3,8 +3,9 @@ import QtQuick.Shapes
 import Kinora
 
 // The score as a ring: a full track and, over it, an arc filled to `progress` (0..1) clockwise
-// from the top, both drawn as vector strokes so they stay sharp at any pixel density. A change
-// of `progress` sweeps the arc there in 500 ms, easing out.
+// from the top, both drawn as vector strokes so they stay sharp at any pixel density. The arc
+// sweeps to `progress` in 500 ms, easing out: from empty when the ring appears, and from where it
+// was whenever `progress` changes.
 Item {
     id: root
 
@@ -16,7 +17,7 @@ Item {
     property color trackColor: Qt.tint("white", Qt.rgba(color.r, color.g, color.b, 0.1))
 
     // The arc as drawn now, following `progress` with the animation.
-    property real shownProgress: progress
+    property real shownProgress: 0
 
     objectName: "score-ring"
     implicitWidth: 180
@@ -25,6 +26,8 @@ Item {
     Behavior on shownProgress {
         NumberAnimation { duration: 500; easing.type: Easing.OutCubic }
     }
+
+    Component.onCompleted: shownProgress = Qt.binding(() => root.progress)
 
     Shape {
         id: shape
