@@ -221,6 +221,29 @@ TEST_F(HomeScreens, DirectoryPicturesOpenTheAssessmentsAndThePrescriptions) {
     EXPECT_EQ(navigator->closeRequests, 0);
 }
 
+TEST_F(HomeScreens, DirectoryHeadingsTakeTheThemeColoursDeepenedOnlyWhereTooLightToRead) {
+    const struct {
+        const char* colors;
+        QColor assessments;
+        QColor prescriptions;
+    } cases[] = {
+        // The default green is 2.3:1 on white: its swatch's shade 700 is the first to reach 3:1.
+        {"{}", QColor::fromRgba(0xFF3E66B9), QColor::fromRgba(0xFF2D9986)},
+        {R"({"assessments": "#112233", "prescriptions": "#8A1538"})", QColor::fromRgba(0xFF112233),
+         QColor::fromRgba(0xFF8A1538)},
+    };
+    for (const auto& c : cases) {
+        view.store().notifier(moduleKeysManagerProvider)
+            .updateModuleKeys(parseModuleKeysMessage(std::string(R"({"apiKey": "k", "userId": "u", "theme": {"colors": )") +
+                                                     c.colors + "}}"));
+        ASSERT_NE(load(QStringLiteral("DirectoryScreen {}")), nullptr);
+        EXPECT_EQ(property(view.find(QStringLiteral("directory-assessments-heading")), "color").value<QColor>(),
+                  c.assessments) << c.colors;
+        EXPECT_EQ(property(view.find(QStringLiteral("directory-prescriptions-heading")), "color").value<QColor>(),
+                  c.prescriptions) << c.colors;
+    }
+}
+
 // ---- the health score ----
 
 TEST_F(HomeScreens, HealthScoreShowsFourFlagsWithoutTheButtonInTheirColours) {

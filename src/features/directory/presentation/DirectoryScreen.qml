@@ -10,6 +10,22 @@ Rectangle {
     objectName: "directory-screen"
     color: "white"
 
+    // A heading in the theme's colour `base` (named `name`), deepened along its swatch (600 …
+    // 900) until it reads on white at 3:1, the least for large text: the default prescriptions
+    // green is 2.3:1. Passing `base` makes the binding follow the host's colours.
+    function headingColor(name, base) {
+        const linear = (c) => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+        const contrastOnWhite = (c) => 1.05 / (0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b) + 0.05)
+        if (contrastOnWhite(base) >= 3)
+            return base
+        for (const key of [600, 700, 800]) {
+            const shade = Theme.shade(name, key)
+            if (contrastOnWhite(shade) >= 3)
+                return shade
+        }
+        return Theme.shade(name, 900)
+    }
+
     // The top bar: the white logo centred on a gradient from navy down to the assessments colour,
     // and the close button, which leaves the module.
     Rectangle {
@@ -69,7 +85,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Assessments"
                 font: Theme.headlineLarge
-                color: Theme.assessments
+                color: root.headingColor("assessments", Theme.assessments)
                 Accessible.role: Accessible.Heading
             }
 
@@ -98,7 +114,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Prescriptions"
                 font: Theme.headlineLarge
-                color: Theme.prescriptions
+                color: root.headingColor("prescriptions", Theme.prescriptions)
                 Accessible.role: Accessible.Heading
             }
 
