@@ -27,13 +27,13 @@ TEST_F(DemoHostOverStdio, AnswersTheConfigurationAndRefusesAMalformedOne) {
 }
 
 TEST_F(DemoHostOverStdio, LeavingTheStartPageSendsTheCountersToTheHost) {
-    // The tour taps the start page's back button as soon as it shows, which leaves the module.
-    launch({"--tour", "tap:custom-back-button"});
+    // The tour taps the directory's close button as soon as it shows, which leaves the module.
+    launch({"--tour", "tap:close-sdk-button"});
     const Frame accepted = call(
         1, "getResult", EncodableValue(std::string(R"({"apiKey":"k","userId":"u","startingPage":"directory"})")));
     ASSERT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
 
-    // The back button exists only on the start page, so its tap also shows that the page is up.
+    // The close button exists only on the directory, so its tap also shows that the page is up.
     const auto sent = nextFrame();
     ASSERT_TRUE(sent.has_value()) << "the module never left";
     EXPECT_EQ(sent->kind, 2);

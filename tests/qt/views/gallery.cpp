@@ -178,6 +178,19 @@ const Scene kScenes[] = {
                 TimerText { seconds: 3725; color: Theme.kinoraNavy }
             }
         })qml"},
+    // The home screens and the health score (its views with sample data; the screen itself loads).
+    {"directory", {390, 844}, "DirectoryScreen {}"},
+    {"movement-health-dashboard", {390, 844}, "MovementHealthDashboard {}"},
+    {"health-score-loading", {390, 844}, "HealthScoreScreenLoading {}"},
+    {"health-score", {390, 844}, R"qml(
+        HealthScoreScreenContent { score: 72; totalBodyFlags: 6
+            bodyFlags: [{ label: "Neck", color: Theme.red }, { label: "Shoulders", color: Theme.yellow },
+                        { label: "Upper Back", color: Theme.green }] })qml"},
+    {"health-score-expanded", {390, 844}, R"qml(
+        HealthScoreScreenContent { score: 72; totalBodyFlags: 6; expanded: true
+            bodyFlags: [{ label: "Neck", color: Theme.red }, { label: "Shoulders", color: Theme.yellow },
+                        { label: "Upper Back", color: Theme.green }, { label: "Lower Back", color: "black" },
+                        { label: "Core", color: Theme.green }, { label: "Hips", color: Theme.red }] })qml"},
 };
 
 // --- Answer inputs of the assessments and the expansion panel list ---------------------------

@@ -1,0 +1,71 @@
+import QtQuick
+import Kinora
+
+// One feature on the dashboard: its icon in a white circle, its title and a description of at
+// most two lines, on a tappable white panel.
+RoundedContainer {
+    id: root
+
+    required property string title
+    required property string description
+    required property string icon
+
+    objectName: "dashboard-tile"
+    radius: Theme.mediumRadius
+    implicitHeight: Math.max(iconCircle.height, texts.implicitHeight) + 48
+
+    Accessible.name: title
+
+    Rectangle {
+        id: iconCircle
+        anchors.left: parent.left
+        anchors.leftMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        width: 48
+        height: 48
+        radius: 24
+        color: "white"
+
+        SoftShadow {
+            radius: iconCircle.radius
+            blur: 6
+            offsetY: 3
+        }
+
+        SvgIcon {
+            anchors.fill: parent
+            anchors.margins: 12
+            path: root.icon
+        }
+    }
+
+    Column {
+        id: texts
+        anchors.left: iconCircle.right
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        Text {
+            objectName: "dashboard-tile-title"
+            width: parent.width
+            text: root.title
+            wrapMode: Text.WordWrap
+            font: Theme.headlineSmall
+            color: Theme.kinoraNavy
+        }
+
+        Text {
+            objectName: "dashboard-tile-description"
+            width: parent.width
+            text: root.description
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font: Theme.bodyMedium
+            color: Theme.bodyColor
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import Kinora
+
+// The route "/movement-health-dashboard": the five features as tiles, each opening its screen.
+Rectangle {
+    id: root
+
+    property var page
+
+    objectName: "movement-health-dashboard"
+    color: Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.7)
+    clip: true
+
+    DashboardModel {
+        id: model
+    }
+
+    // The white sheet from 164 down; only its top corners are rounded.
+    Rectangle {
+        y: 164
+        width: parent.width
+        height: parent.height - y + radius
+        radius: Theme.mediumRadius
+        color: "white"
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "dashboard-scroll"
+        anchors.top: parent.top
+        anchors.bottom: footer.top
+        anchors.topMargin: 64
+        width: parent.width
+        contentWidth: width
+        contentHeight: column.height + 24
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: 16
+            width: scroller.width - 32
+
+            Item {
+                width: parent.width
+                height: Math.max(title.implicitHeight, close.height)
+
+                Text {
+                    id: title
+                    objectName: "dashboard-title"
+                    anchors.left: parent.left
+                    anchors.right: close.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Movement\nHealth Dashboard"
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font: Theme.titleMedium
+                    color: Theme.kinoraNavy
+                    Accessible.role: Accessible.Heading
+                }
+
+                CustomCloseButton {
+                    id: close
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+
+            Item { width: 1; height: 38 }
+
+            Column {
+                width: parent.width
+                spacing: 12
+
+                Repeater {
+                    model: model.tiles
+
+                    DashboardTile {
+                        required property var modelData
+                        width: parent.width
+                        title: modelData.title
+                        description: modelData.description
+                        icon: modelData.icon
+                        tapAction: function() { KinoraNavigation.push(modelData.route) }
+                    }
+                }
+            }
+        }
+    }
+
+    PoweredByBottom {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        shadow: false
+        color: "white"
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Kinora
+
+// One entry of the directory: a white card holding the feature's picture, which highlights in the
+// feature's colour while pressed.
+Item {
+    id: root
+
+    required property string picture
+    required property color highlightColor
+    required property string name
+
+    signal tapped()
+
+    implicitWidth: 260 + 4
+    implicitHeight: 220 + 4
+
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Accessible.onPressAction: root.tapped()
+
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: Theme.smallRadius
+        color: "white"
+
+        SoftShadow {
+            radius: card.radius
+            blur: 10
+            offsetY: 5
+        }
+
+        Image {
+            anchors.centerIn: parent
+            width: 200
+            height: 200
+            source: root.picture
+            sourceSize.width: Math.ceil(200 * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(200 * Screen.devicePixelRatio)
+            fillMode: Image.PreserveAspectCrop
+            smooth: true
+            Accessible.ignored: true
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: card.radius
+            color: root.highlightColor
+            opacity: tapHandler.pressed ? 0.25 : 0
+
+            Behavior on opacity {
+                NumberAnimation { duration: 100 }
+            }
+        }
+
+        TapHandler {
+            id: tapHandler
+            onTapped: root.tapped()
+        }
+    }
+}

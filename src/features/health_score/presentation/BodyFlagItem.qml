@@ -1,0 +1,59 @@
+import QtQuick
+import Kinora
+
+// One body segment: its label at the left and, at the right, a small square in the flag's colour
+// lit from above and shaded below. Odd rows (1st, 3rd …) sit on a warm panel, even rows on white.
+RoundedContainer {
+    id: root
+
+    required property string label
+    required property color flagColor
+    required property int index
+
+    objectName: "body-flag"
+    radius: Theme.smallRadius
+    color: index % 2 === 0 ? "#F5F1EB" : "white"
+    implicitHeight: Math.max(labelText.implicitHeight, 26) + 32
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label
+
+    Text {
+        id: labelText
+        objectName: "body-flag-label"
+        anchors.left: parent.left
+        anchors.right: square.left
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.label
+        wrapMode: Text.WordWrap
+        font: Theme.bodyLarge
+        color: Theme.kinoraNavy
+    }
+
+    Rectangle {
+        id: square
+        objectName: "body-flag-square"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 26
+        height: 26
+        radius: 5
+        color: root.flagColor
+
+        SoftShadow {
+            radius: square.radius
+            blur: 4
+            offsetY: -4
+            color: "white"
+        }
+        SoftShadow {
+            radius: square.radius
+            blur: 4
+            offsetY: 4
+            color: "#9E9E9E"
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Kinora
+
+// The health score while it loads: the shapes of the title, the score card, the heading and four
+// flags under the shimmer.
+StackedPageFrame {
+    id: root
+
+    objectName: "health-score-loading"
+    backgroundColor: Qt.rgba(Theme.kinoraNavy.r, Theme.kinoraNavy.g, Theme.kinoraNavy.b, 0.1)
+    sheetTop: 100
+    showFooter: false
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Loading the health score"
+
+    Shimmer {
+        width: parent.width
+
+        TitlePlaceholder {}
+
+        Item { width: 1; height: 24 }
+
+        ShimmerBox {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 275
+            height: 245
+            radius: Theme.mediumRadius
+        }
+
+        Item { width: 1; height: 48 }
+
+        ShimmerBox {
+            x: 24
+            width: 200
+            height: 24
+        }
+
+        Item { width: 1; height: 16 }
+
+        Column {
+            x: 24
+            spacing: 8
+
+            Repeater {
+                model: 4
+                ShimmerBox {
+                    width: 110
+                    height: 50
+                    radius: Theme.smallRadius
+                }
+            }
+        }
+    }
+}

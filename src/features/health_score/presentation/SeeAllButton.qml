@@ -1,0 +1,52 @@
+import QtQuick
+import Kinora
+
+// The text button that expands or collapses the flag list: "SEE ALL" with an arrow down, or
+// "SEE LESS" with an arrow up.
+Item {
+    id: root
+
+    property bool expanded: false
+
+    signal clicked()
+
+    implicitWidth: 95
+    implicitHeight: 50
+
+    Accessible.role: Accessible.Button
+    Accessible.name: expanded ? "See less" : "See all"
+    Accessible.onPressAction: root.clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.bigRadius
+        color: Theme.kinoraNavy
+        opacity: tapHandler.pressed ? 0.12 : 0
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 4
+
+        Text {
+            objectName: "see-all-label"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.expanded ? "SEE LESS" : "SEE ALL"
+            font: Theme.labelMedium
+            color: Theme.kinoraNavy
+        }
+
+        SvgIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            path: root.expanded ? "assets/icon_arrow_up.svg" : "assets/icon_arrow_down.svg"
+            color: Theme.iconsColor
+        }
+    }
+
+    TapHandler {
+        id: tapHandler
+        onTapped: root.clicked()
+    }
+}

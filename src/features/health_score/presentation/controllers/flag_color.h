@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "theme/color.h"
+
+namespace kinora {
+
+/// The fixed traffic-light colours of the body flags.
+struct FlagColors {
+    static constexpr Argb red = 0xFFF05449;
+    static constexpr Argb yellow = 0xFFF1E643;
+    static constexpr Argb green = 0xFF38BFA7;
+    static constexpr Argb unknown = 0xFF000000;
+};
+
+/// The colour of a flag's square by its status, compared exactly: "RED", "YELLOW" and "GREEN" have
+/// their colours; any other text ("Red" included) is black.
+constexpr Argb flagColor(std::string_view status) {
+    if (status == "RED") {
+        return FlagColors::red;
+    }
+    if (status == "YELLOW") {
+        return FlagColors::yellow;
+    }
+    if (status == "GREEN") {
+        return FlagColors::green;
+    }
+    return FlagColors::unknown;
+}
+
+}  // namespace kinora
