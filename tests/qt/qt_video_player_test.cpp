@@ -42,7 +42,7 @@ using testing::processUntil;
 /// One second of 96×64 test pattern at 10 frames a second, H.264 without sound (3 KB), made with
 ///   ffmpeg -f lavfi -i testsrc=size=96x64:rate=10:duration=1 -c:v libx264 -pix_fmt yuv420p
 ///          -profile:v baseline -movflags +faststart clip.mp4
-QString clipPath() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/clip.mp4")); }
+QString clipPath() { return QStringLiteral(KINORA_QT_TEST_DATA_DIR "/clip.mp4"); }
 
 QByteArray clipBytes() {
     QFile file(clipPath());
