@@ -136,6 +136,9 @@ TEST_F(PrescriptionPlayerTest, PlaysTheTappedExerciseAtOnceThenTheOthersInALoop)
     EXPECT_EQ(trace, (Strings{"0 info b@1", "11 preview c", "16 info c@2", "27 preview a", "32 info a@1",
                               "43 preview b", "48 info b@1"}))
         << "each exercise lasts one second more than its countdown of 10";
+    leave();
+    tap(2, 3);
+    EXPECT_EQ(trace.back(), "50 info c@2") << "another tile after leaving: built anew, it plays at once";
 }
 
 TEST_F(PrescriptionPlayerTest, NextPreviousAndTheirEnds) {
