@@ -10,6 +10,7 @@
 
 #include "common/video/video_player_notifier.h"
 #include "common/video/video_player_service.h"
+#include "core/fakes/fake_video.h"
 #include "core/virtual_event_loop.h"
 
 using namespace std::chrono_literals;
@@ -17,123 +18,9 @@ using namespace std::chrono_literals;
 namespace kinora {
 namespace {
 
-/// A player that records what it was asked and becomes ready (or fails) some virtual time after
-/// `initialize`.
-class FakePlayer final : public VideoPlayer {
-public:
-    FakePlayer(EventLoop& loop, SourceKind kind, std::string source, VideoPlayerOptions options)
-        : loop_(loop), kind_(kind), source_(std::move(source)), options_(options) {}
-
-    SourceKind sourceKind() const override { return kind_; }
-    const std::string& source() const override { return source_; }
-    const VideoPlayerOptions& options() const { return options_; }
-
-    FromCallback<void> initialize() override {
-        calls.push_back("initialize");
-        return FromCallback<void>([this](Completion<void> done) {
-            const auto timer = loop_.schedule(openDelay, [this, done] {
-                if (openError) {
-                    done.reject(std::make_exception_ptr(VideoPlayerError(*openError)));
-                } else {
-                    value_.isInitialized = true;
-                    done.resolve();
-                }
-            });
-            return [this, timer] { loop_.cancel(timer); };
-        });
-    }
-    const VideoPlayerValue& value() const override { return value_; }
-    void setLooping(bool looping) override { calls.push_back(looping ? "loop on" : "loop off"); }
-    void setVolume(double volume) override { calls.push_back("volume " + std::to_string(int(volume * 100))); }
-    void play() override { calls.push_back("play"); }
-    void pause() override { calls.push_back("pause"); }
-    void seekTo(std::chrono::milliseconds position) override {
-        calls.push_back("seek " + std::to_string(position.count()));
-    }
-    void dispose() override { calls.push_back("dispose"); }
-    VideoPlayerListeners::Id addListener(std::function<void()> onChange) override {
-        return listeners_.add(std::move(onChange));
-    }
-    void removeListener(VideoPlayerListeners::Id id) override { listeners_.remove(id); }
-
-    std::vector<std::string> calls;
-    Duration openDelay = 300ms;
-    std::optional<std::string> openError;
-
-private:
-    EventLoop& loop_;
-    SourceKind kind_;
-    std::string source_;
-    VideoPlayerOptions options_;
-    VideoPlayerValue value_;
-    VideoPlayerListeners listeners_;
-};
-
-class FakePlayers final : public VideoPlayerFactory {
-public:
-    explicit FakePlayers(EventLoop& loop) : loop_(loop) {}
-
-    std::shared_ptr<VideoPlayer> networkPlayer(const std::string& url, const VideoPlayerOptions& options) override {
-        return make(VideoPlayer::SourceKind::network, url, options);
-    }
-    std::shared_ptr<VideoPlayer> filePlayer(const std::string& path, const VideoPlayerOptions& options) override {
-        return make(VideoPlayer::SourceKind::file, path, options);
-    }
-
-    std::vector<std::shared_ptr<FakePlayer>> made;
-    std::optional<std::string> openError;
-    bool failToMake = false;
-
-private:
-    std::shared_ptr<VideoPlayer> make(VideoPlayer::SourceKind kind, const std::string& source,
-                                      const VideoPlayerOptions& options) {
-        if (failToMake) {
-            throw std::runtime_error("no decoder");
-        }
-        auto player = std::make_shared<FakePlayer>(loop_, kind, source, options);
-        player->openError = openError;
-        made.push_back(player);
-        return player;
-    }
-    EventLoop& loop_;
-};
-
-/// A cache whose downloads take 500 ms (virtual) and then hold the file, unless a failure is
-/// scripted for the URL.
-class FakeCache final : public FileCache {
-public:
-    explicit FakeCache(EventLoop& loop) : loop_(loop) {}
-
-    std::optional<std::string> cachedFile(const std::string& url) override {
-        if (brokenLookups) {
-            throw std::runtime_error("disk gone");
-        }
-        const auto found = files.find(url);
-        return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
-    }
-    FromCallback<std::string> getFile(std::string url) override {
-        return FromCallback<std::string>([this, url](Completion<std::string> done) {
-            const auto timer = loop_.schedule(500ms, [this, url, done] {
-                if (const auto failure = failures.find(url); failure != failures.end()) {
-                    done.reject(std::make_exception_ptr(FileCacheError(failure->second, "no luck")));
-                    return;
-                }
-                files[url] = "/cache/" + std::to_string(files.size()) + ".mp4";
-                done.resolve(files[url]);
-            });
-            return [this, timer] { loop_.cancel(timer); };
-        });
-    }
-    void prefetch(std::string url) override { prefetched.push_back(std::move(url)); }
-
-    std::map<std::string, std::string> files;
-    std::map<std::string, FileCacheError::Kind> failures;
-    std::vector<std::string> prefetched;
-    bool brokenLookups = false;
-
-private:
-    EventLoop& loop_;
-};
+using fakes::FakeCache;
+using fakes::FakePlayer;
+using fakes::FakePlayers;
 
 const VideoPlayerOptions kOptions{.mixWithOthers = true, .allowBackgroundPlayback = false};
 const std::string kUrl = "https://media.example/squat.mp4";

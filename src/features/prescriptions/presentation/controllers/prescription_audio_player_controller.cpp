@@ -1,0 +1,98 @@
+#include "features/prescriptions/presentation/controllers/prescription_audio_player_controller.h"
+
+#include <utility>
+
+#include "common/player/cue_sounds.h"
+
+namespace kinora {
+
+Task<bool> PrescriptionAudioPlayerController::build() {
+    ref().onDispose([this] {
+        stopAll();
+        releaseAll();
+    });
+    const auto factory = ref().read(audioPlayerFactoryProvider);
+    playerExerciseName_.attach(factory);
+    playerTips_.attach(factory);
+    playerHalfWaySound_ = factory->create();
+    playerCountdownSound_ = factory->create();
+    std::vector<CueSound> sounds{{playerHalfWaySound_, audio_assets::kHalfWay},
+                                 {playerCountdownSound_, audio_assets::kCountdown}};
+    co_return co_await setUpCueSounds(ref().read(audioSessionProvider), std::move(sounds));
+}
+
+AudioSettings PrescriptionAudioPlayerController::settings() {
+    return ref().read(prescriptionAudioSettingsControllerProvider);
+}
+
+void PrescriptionAudioPlayerController::stopAll() {
+    playerExerciseName_.stop();
+    playerTips_.stop();
+    stopPlayer(playerHalfWaySound_);
+    stopPlayer(playerCountdownSound_);
+    cancelTips();
+}
+
+void PrescriptionAudioPlayerController::playExerciseName(const std::string& nameUrl, const std::string& cueUrl) {
+    stopAll();
+    if (nameUrl.empty() || !settings().audioName) {
+        scheduleTips(cueUrl, Duration::zero());
+        return;
+    }
+    // A name that fails to load, or is stopped while loading, never starts: its tips do not follow.
+    playerExerciseName_.playFresh(nameUrl, [this, cueUrl](ClipSlot::Length length) {
+        scheduleTips(cueUrl, length.value_or(std::chrono::milliseconds{0}));
+    });
+}
+
+void PrescriptionAudioPlayerController::scheduleTips(std::string cueUrl, Duration delay) {
+    cancelTips();
+    formTipsTimer_ = ref().loop().schedule(delay, [this, cueUrl = std::move(cueUrl)] {
+        formTipsTimer_.reset();
+        playExcerciseFormTips(cueUrl);
+    });
+}
+
+void PrescriptionAudioPlayerController::cancelTips() {
+    if (formTipsTimer_) {
+        ref().loop().cancel(*std::exchange(formTipsTimer_, std::nullopt));
+    }
+}
+
+void PrescriptionAudioPlayerController::playExcerciseFormTips(const std::string& url) {
+    stopAll();
+    if (!url.empty() && settings().formTips) {
+        playerTips_.playFresh(url);
+    }
+}
+
+void PrescriptionAudioPlayerController::playCue(const std::shared_ptr<AudioPlayer>& player) {
+    stopAll();
+    if (settings().timingCues && player) {
+        rewindAndPlay(*player);
+    }
+}
+
+void PrescriptionAudioPlayerController::playHalfWaySound() { playCue(playerHalfWaySound_); }
+
+void PrescriptionAudioPlayerController::playCountdownSound() { playCue(playerCountdownSound_); }
+
+void PrescriptionAudioPlayerController::playPauseFormTips() {
+    if (!settings().formTips) {
+        return;
+    }
+    if (playerTips_.isPlaying()) {
+        playerTips_.pause();
+    } else {
+        playerTips_.play();
+    }
+}
+
+void PrescriptionAudioPlayerController::releaseAll() {
+    playerExerciseName_.release();
+    playerTips_.release();
+    releasePlayer(playerHalfWaySound_);
+    releasePlayer(playerCountdownSound_);
+}
+
+}  // namespace kinora

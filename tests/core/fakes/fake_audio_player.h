@@ -1,0 +1,160 @@
+#pragma once
+
+// Audio players in virtual time that write every call, with the loop's time, to one shared log.
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/event_loop.h"
+#include "ports/audio_player.h"
+
+namespace kinora::fakes {
+
+struct AudioCall {
+    /// Milliseconds of virtual time since the log was made.
+    long long at = 0;
+    int player = 0;
+    std::string action;  // create, load, loaded, load failed, play, pause, stop, seek, release
+    /// The player's source when the call was made ("" before the first load).
+    std::string source;
+};
+
+/// Makes FakeAudioPlayers. Loading takes `loadDelay` (per URI in `loadDelays`), then reports the
+/// length from `lengths` (none when absent), or fails for the URIs in `failing`.
+class FakeAudioPlayers final : public AudioPlayerFactory {
+public:
+    explicit FakeAudioPlayers(EventLoop& loop) : loop_(loop), origin_(loop.now()) {}
+
+    std::shared_ptr<AudioPlayer> create() override;
+
+    /// "12.000 play <source>" for each play request, in order; `filter` keeps sources containing it.
+    std::vector<std::string> plays(const std::string& filter = "") const {
+        std::vector<std::string> result;
+        for (const AudioCall& call : calls) {
+            if (call.action == "play" && call.source.find(filter) != std::string::npos) {
+                result.push_back(seconds(call.at) + " " + call.source);
+            }
+        }
+        return result;
+    }
+    /// Players made and not released.
+    int live() const { return created - released; }
+
+    static std::string seconds(long long ms) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%lld.%03lld", ms / 1000, ms % 1000);
+        return text;
+    }
+
+    void record(int player, std::string action, std::string source) {
+        calls.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(loop_.now() - origin_).count(),
+                         player, std::move(action), std::move(source)});
+    }
+
+    EventLoop& loop() { return loop_; }
+
+    std::vector<AudioCall> calls;
+    Duration loadDelay = std::chrono::milliseconds(100);
+    std::map<std::string, Duration> loadDelays;
+    std::map<std::string, std::chrono::milliseconds> lengths;
+    std::set<std::string> failing;
+    int created = 0;
+    int released = 0;
+
+private:
+    EventLoop& loop_;
+    TimePoint origin_;
+};
+
+class FakeAudioPlayer final : public AudioPlayer {
+public:
+    FakeAudioPlayer(FakeAudioPlayers& owner, int id) : owner_(owner), id_(id) {}
+
+    FromCallback<std::optional<std::chrono::milliseconds>> load(std::string uri) override {
+        source_ = uri;
+        log("load");
+        return FromCallback<std::optional<std::chrono::milliseconds>>(
+            [this, uri](Completion<std::optional<std::chrono::milliseconds>> done) {
+                const auto delay = owner_.loadDelays.contains(uri) ? owner_.loadDelays.at(uri) : owner_.loadDelay;
+                const auto timer = owner_.loop().schedule(delay, [this, uri, done] {
+                    if (released_ || owner_.failing.contains(uri)) {
+                        log("load failed");
+                        done.reject(std::make_exception_ptr(AudioPlayerError("cannot load " + uri)));
+                        return;
+                    }
+                    log("loaded");
+                    const auto length = owner_.lengths.find(uri);
+                    done.resolve(length == owner_.lengths.end()
+                                     ? std::nullopt
+                                     : std::optional<std::chrono::milliseconds>(length->second));
+                });
+                return [this, timer] { owner_.loop().cancel(timer); };
+            });
+    }
+    void play() override { act("play", true); }
+    void pause() override { act("pause", false); }
+    void stop() override { act("stop", false); }
+    void seek(std::chrono::milliseconds position) override {
+        if (!released_) {
+            log("seek " + std::to_string(position.count()));
+        }
+    }
+    bool isPlaying() const override { return playing_; }
+    void release() override {
+        if (!released_) {
+            released_ = true;
+            playing_ = false;
+            ++owner_.released;
+            log("release");
+        }
+    }
+
+private:
+    void act(const char* action, bool playing) {
+        if (released_) {
+            return;
+        }
+        playing_ = playing;
+        log(action);
+    }
+    void log(std::string action) { owner_.record(id_, std::move(action), source_); }
+
+    FakeAudioPlayers& owner_;
+    int id_;
+    std::string source_;
+    bool playing_ = false;
+    bool released_ = false;
+};
+
+inline std::shared_ptr<AudioPlayer> FakeAudioPlayers::create() {
+    ++created;
+    record(created, "create", "");
+    return std::make_shared<FakeAudioPlayer>(*this, created);
+}
+
+/// An audio session that configures at once, or fails when told to.
+class FakeAudioSession final : public AudioSession {
+public:
+    FromCallback<void> configureForSpeech() override {
+        ++configurations;
+        return FromCallback<void>([this](Completion<void> done) {
+            if (failing) {
+                done.reject(std::make_exception_ptr(AudioPlayerError("no audio session")));
+            } else {
+                done.resolve();
+            }
+            return FromCallback<void>::Canceller{};
+        });
+    }
+    int configurations = 0;
+    bool failing = false;
+};
+
+}  // namespace kinora::fakes
