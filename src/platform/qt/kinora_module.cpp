@@ -12,6 +12,7 @@
 #include "common/video/video_player_service.h"
 #include "platform/qt/cached_image_provider.h"
 #include "platform/qt/desktop_platform.h"
+#include "platform/qt/qt_audio_player.h"
 #include "platform/qt/qt_file_cache.h"
 #include "platform/qt/qt_http_client.h"
 #include "platform/qt/qt_video_player.h"
@@ -42,6 +43,10 @@ std::vector<Override> platformOverrides(KinoraModule& module, LinkedMessengers& 
         statusBarProvider.overrideWithValue(statusBar),
         httpClientProvider.overrideWithValue(qtHttpClientFactory(network)),
         videoServiceProvider.overrideWithValue(qt::makeCachedVideoPlayerService(qt::sharedFileCache())),
+        audioPlayerFactoryProvider.overrideWithValue(
+            std::static_pointer_cast<AudioPlayerFactory>(std::make_shared<qt::QtAudioPlayers>(qt::sharedFileCache()))),
+        audioSessionProvider.overrideWithValue(
+            std::static_pointer_cast<AudioSession>(std::make_shared<qt::QtAudioSession>())),
     };
 }
 
