@@ -1,8 +1,10 @@
 #include "platform/qt/theme_model.h"
 
+#include <QEasingCurve>
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 
@@ -87,6 +89,15 @@ QColor ThemeModel::shade(const QString& colorName, int key) const {
         }
     });
     return found;
+}
+
+qreal ThemeModel::fastOutSlowIn(qreal progress) const {
+    static const QEasingCurve curve = [] {
+        QEasingCurve bezier(QEasingCurve::BezierSpline);
+        bezier.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
+        return bezier;
+    }();
+    return curve.valueForProgress(std::clamp(progress, 0.0, 1.0));
 }
 
 QColor ThemeModel::legible(const QColor& colour, const QColor& background, bool large) const {

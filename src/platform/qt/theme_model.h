@@ -151,6 +151,9 @@ public:
     /// White or black, whichever reads on a fill of `colour` (white labels on host colours that
     /// are too light for them turn black).
     Q_INVOKABLE QColor readableOn(const QColor& colour) const;
+    /// The fast-out-slow-in motion curve (cubic Bézier (0.4, 0) (0.2, 1)) at `progress` 0..1, for
+    /// animations that run the curve over part of their time.
+    Q_INVOKABLE qreal fastOutSlowIn(qreal progress) const;
     /// A text style with another weight (100..900), e.g. `Theme.withWeight(Theme.headlineSmall, 800)`.
     Q_INVOKABLE QFont withWeight(const QFont& font, int weight) const;
 

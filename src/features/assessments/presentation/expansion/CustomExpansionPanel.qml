@@ -35,24 +35,6 @@ Item {
     implicitWidth: parent ? parent.width : 360
     implicitHeight: card.height + 8
 
-    // The fast-out-slow-in curve at time t (0..1): the cubic Bézier (0.4, 0) (0.2, 1).
-    function fastOutSlowInAt(t) {
-        if (t <= 0)
-            return 0
-        if (t >= 1)
-            return 1
-        function coordinate(a, b, s) { return 3 * a * s * (1 - s) * (1 - s) + 3 * b * s * s * (1 - s) + s * s * s }
-        var low = 0, high = 1, s = t
-        for (var i = 0; i < 30; ++i) {
-            s = (low + high) / 2
-            if (coordinate(0.4, 0.2, s) < t)
-                low = s
-            else
-                high = s
-        }
-        return coordinate(0.0, 1.0, s)
-    }
-
     function bindPanel(item, withExpanded) {
         if (!item)
             return
@@ -198,8 +180,8 @@ Item {
                 // Time through the cross-fade, 0 (closed) to 1 (open), linear.
                 property real fade: root.isExpanded ? 1 : 0
                 opacity: root.isExpanded
-                    ? root.fastOutSlowInAt(Math.max(0, (fade - 0.4) / 0.6))
-                    : 1 - root.fastOutSlowInAt(Math.min(1, (1 - fade) / 0.6))
+                    ? Theme.fastOutSlowIn(Math.max(0, (fade - 0.4) / 0.6))
+                    : 1 - Theme.fastOutSlowIn(Math.min(1, (1 - fade) / 0.6))
 
                 Behavior on fade {
                     NumberAnimation { duration: 200 }
