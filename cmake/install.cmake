@@ -1,0 +1,37 @@
+# Installs the module (library, public headers, CMake package), the demo host and the sample
+# backend. Views, qmldir and assets are compiled into the library, so nothing else is needed at
+# run time.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(KINORA_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/KinoraModule)
+get_target_property(KINORA_MODULE_QT_COMPONENTS kinora_module KINORA_QT_COMPONENTS)
+if(KINORA_MODULE_SHARED)
+    set(KINORA_MODULE_STATIC OFF)
+else()
+    set(KINORA_MODULE_STATIC ON)
+endif()
+
+install(TARGETS kinora_module EXPORT KinoraModuleTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES
+    ${PROJECT_SOURCE_DIR}/include/kinora/channel.h
+    ${PROJECT_SOURCE_DIR}/include/kinora/export.h
+    ${PROJECT_SOURCE_DIR}/include/kinora/kinora_module.h
+    ${PROJECT_BINARY_DIR}/include/kinora/version.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kinora)
+
+install(EXPORT KinoraModuleTargets NAMESPACE Kinora:: DESTINATION ${KINORA_PACKAGE_DIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/KinoraModuleConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/KinoraModuleConfig.cmake INSTALL_DESTINATION ${KINORA_PACKAGE_DIR})
+# 0.x: a minor version may change the API, so only the same minor version is compatible.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/KinoraModuleConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/KinoraModuleConfig.cmake ${PROJECT_BINARY_DIR}/KinoraModuleConfigVersion.cmake
+    DESTINATION ${KINORA_PACKAGE_DIR})
+
+# The demo host holds its own copy of the module (it uses internals for its tour and relay).
+install(TARGETS kinora-demo-host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sample backend installs itself with its media (backend/CMakeLists.txt).

@@ -1,0 +1,27 @@
+# One Debian package of the module, its CMake package, the demo host and the sample backend:
+#   cmake --build build && cd build && cpack -G DEB
+# dpkg-shlibdeps finds the libraries the programs link; the QML modules the views import, the
+# media and SQL plug-ins are loaded at run time, so they are declared here.
+set(CPACK_PACKAGE_NAME kinora-module)
+set(CPACK_PACKAGE_VENDOR "Kinora")
+set(CPACK_PACKAGE_CONTACT "Kinora developers <dev@kinora.invalid>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Embeddable Qt Quick module of movement-health screens, with a demo host and a sample backend")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(KINORA_RUNTIME_PACKAGES
+    qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
+    qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+    qml6-module-qtquick-shapes qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects
+    libqt6svg6 libqt6multimedia6 libqt6sql6-sqlite)
+# What a host needs to build against the installed CMake package.
+set(KINORA_BUILD_PACKAGES qt6-base-dev qt6-declarative-dev)
+list(JOIN KINORA_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN KINORA_BUILD_PACKAGES ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", libgl1-mesa-dri")
+
+include(CPack)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "kinora/channel.h"
+#include "kinora/export.h"
+#include "kinora/version.h"
+
+class QQuickWindow;
+
+namespace kinora {
+
+/// One running Kinora module inside a Qt Quick host.
+///
+///     qputenv("QT_MEDIA_BACKEND", "ffmpeg");       // before the application object
+///     QGuiApplication app(argc, argv);
+///     QQuickWindow window;
+///     kinora::Module module;
+///     module.showIn(window);
+///     module.sendConfiguration(R"({"apiKey":"…","userId":"…","apiBaseUrl":"https://…"})");
+///     QObject::connect(&module, &kinora::Module::usageReceived, saveUsage);
+///     QObject::connect(&module, &kinora::Module::closeRequested, [&] { module.hide(); });
+///
+/// Everything runs on the thread that created the module, the application's GUI thread.
+class KINORA_EXPORT Module : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Module(QObject* parent = nullptr);
+    ~Module() override;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    /// Shows the module's screens in `window`, filling it and following its size. Throws
+    /// std::runtime_error when the screens cannot be made.
+    void showIn(QQuickWindow& window);
+    /// Removes the screens from their window; the configuration and the counters stay.
+    void hide();
+    bool isShown() const;
+
+    /// Hands the module the host's configuration (the method "getResult" on the channel). The
+    /// answer arrives as configurationAccepted or configurationRejected, once per call.
+    void sendConfiguration(const QString& configurationJson);
+
+signals:
+    void configurationAccepted();
+    /// The configuration was malformed; the module keeps its previous one.
+    void configurationRejected(const QString& error);
+    /// The user left: the usage counters as JSON (the method "receiveResult").
+    void usageReceived(const QString& usageJson);
+    /// The module asks the host to close the view that shows it (after usageReceived).
+    void closeRequested();
+
+private:
+    class Private;
+    std::unique_ptr<Private> d_;
+};
+
+}  // namespace kinora
