@@ -1,6 +1,7 @@
 #include "platform/qt/theme_model.h"
 
 #include <QEasingCurve>
+#include <QPointF>
 #include <QQmlContext>
 #include <QQmlEngine>
 
