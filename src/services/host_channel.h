@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <memory>
 
+#include "core/detached_tasks.h"
 #include "core/store/providers.h"
 #include "core/task.h"
 #include "ports/binary_messenger.h"
@@ -32,8 +31,7 @@ public:
 
 private:
     MethodChannel channel_;
-    std::map<std::uint64_t, TaskHandle> detached_;
-    std::uint64_t nextTask_ = 0;
+    DetachedTasks detached_;
     bool closed_ = false;
 };
 
