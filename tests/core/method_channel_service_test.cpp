@@ -10,7 +10,6 @@
 #include "core/utf8.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
-#include "services/host_channel.h"
 
 namespace kinora {
 namespace {
@@ -33,8 +32,8 @@ protected:
     UsageData usage() { return store.read(usageDataManagerProvider); }
 };
 
-TEST_F(MethodChannelServiceTest, TheRegistrationOutlivesTheDiscardedService) {
-    EXPECT_FALSE(store.exists(methodChannelServiceProvider)) << "nothing observes the service";
+TEST_F(MethodChannelServiceTest, TheServiceReadAtStartUpAppliesTheConfiguration) {
+    EXPECT_TRUE(store.exists(methodChannelServiceProvider)) << "kept for the store's life";
     countSomething();
 
     const MethodReply reply = getResult(kConfiguration);

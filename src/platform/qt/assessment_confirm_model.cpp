@@ -12,7 +12,7 @@
 #include "platform/qt/qml_value.h"
 #include "platform/qt/record_handle.h"
 #include "platform/qt/router_model.h"
-#include "utils/exit.h"
+#include "services/exit.h"
 #include "utils/text_helpers.h"
 
 namespace kinora::qt {
