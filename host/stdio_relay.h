@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/channel/relay_frame.h"
-#include "ports/binary_messenger.h"
+#include "core/channel/binary_messenger.h"
 
 namespace kinora::host {
 
