@@ -43,7 +43,10 @@ DemoHost::DemoHost(HostOptions options)
         }
         co_return EncodableValue{};
     });
-    connect(&module_, &KinoraModule::closeRequested, this, &DemoHost::closeModule);
+    // Over the stdio relay the host outside decides what closing the view means.
+    if (!options_.stdioRelay) {
+        connect(&module_, &KinoraModule::closeRequested, this, &DemoHost::closeModule);
+    }
 }
 
 DemoHost::~DemoHost() = default;

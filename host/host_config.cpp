@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/json_parse.h"
+#include "persistence/models/module_keys_message.h"
+
 namespace kinora::host {
 
 namespace {
@@ -19,8 +22,8 @@ using Json = nlohmann::ordered_json;
 
 Json parseJsonOption(const QString& name, const QString& text) {
     try {
-        return Json::parse(text.toStdString());
-    } catch (const Json::exception& error) {
+        return parseJson(text.toStdString(), {.maxBytes = kMaxModuleKeysMessageBytes});
+    } catch (const JsonParseError& error) {
         fail(QStringLiteral("--%1 is not valid JSON: %2").arg(name, QString::fromUtf8(error.what())));
     }
 }
@@ -45,6 +48,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
         "A host application that embeds the Kinora Module in a phone-sized window, sends it the "
         "\"getResult\" configuration and prints every \"receiveResult\" JSON on standard output."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption config(QStringLiteral("config"),
                                     QStringLiteral("JSON file with the configuration (flags override it)."),
                                     QStringLiteral("file"));

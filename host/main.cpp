@@ -11,18 +11,29 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // The command line is read before the application object exists, so --help, --version and
+    // argument errors need no display.
+    QCoreApplication::setApplicationName(QStringLiteral("kinora-demo-host"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KINORA_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const kinora::host::HostOptions options = kinora::host::parseHostOptions(arguments);
+
     // Qt Multimedia decodes the module's media with its ffmpeg backend.
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("kinora-demo-host"));
-    const kinora::host::HostOptions options = kinora::host::parseHostOptions(QGuiApplication::arguments());
 
     kinora::host::DemoHost host(options);
     std::unique_ptr<kinora::host::StdioRelay> relay;
     if (options.stdioRelay) {
         relay = std::make_unique<kinora::host::StdioRelay>(host.module().hostMessenger(),
                                                            std::string(kinora::kHostChannelName));
-        QObject::connect(relay.get(), &kinora::host::StdioRelay::inputClosed, &app, &QGuiApplication::quit);
+        QObject::connect(relay.get(), &kinora::host::StdioRelay::finished, &app, &QGuiApplication::exit);
+        // The host closes the view itself when the module asks (docs/HOST_CHANNEL.md).
+        QObject::connect(&host.module(), &kinora::KinoraModule::closeRequested, relay.get(),
+                         &kinora::host::StdioRelay::reportCloseRequest);
     }
     std::unique_ptr<kinora::host::ScreenshotWriter> screenshots;
     if (options.screenshotDir) {

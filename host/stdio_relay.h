@@ -7,42 +7,47 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "ports/binary_messenger.h"
+#include "core/channel/relay_frame.h"
+#include "core/channel/binary_messenger.h"
 
 namespace kinora::host {
 
 /// Relays the host's end of the module's channel over standard input and output, so that a host
 /// process in any language can drive the module. Frames are described in docs/HOST_CHANNEL.md.
+///
+/// When standard input ends, the messages already received are still answered: the relay
+/// finishes (code 0) once every reply is written. A frame above the size limit ends it at once
+/// (code 1) with a message on standard error.
 class StdioRelay : public QObject {
     Q_OBJECT
 
 public:
-    enum class Kind : std::uint8_t {
-        hostMessage = 0,   // stdin: a message for the module
-        moduleReply = 1,   // stdout: the module's reply to it
-        moduleMessage = 2, // stdout: a message of the module for the host
-        hostReply = 3,     // stdin: the host's reply to it
-    };
-
     StdioRelay(std::shared_ptr<BinaryMessenger> hostEnd, std::string channel);
 
+    /// Tells the host that the module asks to close the view that shows it.
+    void reportCloseRequest();
+
 signals:
-    /// Standard input was closed.
-    void inputClosed();
+    /// The relay has done its work; the process should end with `exitCode`.
+    void finished(int exitCode);
 
 private:
     void readInput();
-    void handleFrame(const std::vector<std::uint8_t>& payload);
-    void writeFrame(Kind kind, std::uint32_t id, const std::vector<std::uint8_t>& message);
+    void handleFrame(RelayFrame frame);
+    void endOfInput();
+    void finishWhenAnswered();
+    void writeFrame(const RelayFrame& frame);
 
     std::shared_ptr<BinaryMessenger> hostEnd_;
     std::string channel_;
     QSocketNotifier notifier_;
-    std::vector<std::uint8_t> buffer_;
+    RelayFrameReader reader_;
     std::uint32_t nextId_ = 1;
     std::map<std::uint32_t, BinaryReply> waitingForHost_;
+    std::size_t waitingForModule_ = 0;
+    bool inputEnded_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace kinora::host

@@ -38,14 +38,14 @@ T readInteger(const nlohmann::ordered_json& json) {
     if (json.is_number_unsigned()) {
         const auto value = json.get<std::uint64_t>();
         if (!std::in_range<T>(value)) {
-            throw JsonReadError::expected("an integer in range", json);
+            throw JsonReadError("expected an integer in range, got one out of range");
         }
         return static_cast<T>(value);
     }
     if (json.is_number_integer()) {
         const auto value = json.get<std::int64_t>();
         if (!std::in_range<T>(value)) {
-            throw JsonReadError::expected("an integer in range", json);
+            throw JsonReadError("expected an integer in range, got one out of range");
         }
         return static_cast<T>(value);
     }

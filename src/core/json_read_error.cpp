@@ -5,8 +5,6 @@
 namespace kinora {
 namespace {
 
-constexpr std::size_t kMaxShownTextBytes = 40;
-
 std::string composeMessage(const std::string& path, const std::string& problem) {
     if (path.empty()) {
         return problem;
@@ -48,31 +46,25 @@ JsonReadError JsonReadError::atIndex(std::size_t index) const {
 }
 
 std::string describeJson(const nlohmann::ordered_json& json) {
-    using Handler = nlohmann::ordered_json::error_handler_t;
+    using Type = nlohmann::ordered_json::value_t;
     switch (json.type()) {
-        case nlohmann::ordered_json::value_t::array:
+        case Type::null:
+            return "null";
+        case Type::boolean:
+            return "a boolean";
+        case Type::number_integer:
+        case Type::number_unsigned:
+            return "an integer";
+        case Type::number_float:
+            return "a real number";
+        case Type::string:
+            return "a string";
+        case Type::array:
             return "a list";
-        case nlohmann::ordered_json::value_t::object:
+        case Type::object:
             return "an object";
-        case nlohmann::ordered_json::value_t::binary:
-            return "binary data";
-        case nlohmann::ordered_json::value_t::string: {
-            const auto& text = json.get_ref<const std::string&>();
-            if (text.size() <= kMaxShownTextBytes) {
-                return json.dump(-1, ' ', false, Handler::replace);
-            }
-            // Cut on a character boundary, never inside a UTF-8 sequence.
-            std::size_t cut = kMaxShownTextBytes;
-            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-                --cut;
-            }
-            std::string shown =
-                nlohmann::ordered_json(text.substr(0, cut)).dump(-1, ' ', false, Handler::replace);
-            shown.insert(shown.size() - 1, "...");
-            return shown;
-        }
         default:
-            return json.dump(-1, ' ', false, Handler::replace);
+            return "binary data";
     }
 }
 

@@ -12,15 +12,17 @@ namespace kinora {
 
 /// A JSON value that does not have the shape a reader expects.
 ///
-/// what() names where and what: `key "id": expected an integer, got 3.0`. Inside nested records
-/// and lists the location is a path (`key "exercise_data.exercise_cues[1].label": ...`).
+/// what() names where and what: `key "id": expected an integer, got a real number`. Inside nested
+/// records and lists the location is a path (`key "exercise_data.exercise_cues[1].label": ...`).
+/// The text never quotes the value itself: it may be a secret (the configuration carries the API
+/// key), and it may not be valid UTF-8 once cut.
 class JsonReadError : public std::runtime_error {
 public:
     /// A problem with the value at hand, before any location is known.
     explicit JsonReadError(std::string problem) : JsonReadError({}, std::move(problem)) {}
     JsonReadError(std::string path, std::string problem);
 
-    /// "expected <what>, got <a short description of json>".
+    /// "expected <what>, got <the kind of json>".
     static JsonReadError expected(std::string_view what, const nlohmann::ordered_json& json);
 
     const std::string& path() const noexcept { return path_; }
@@ -36,8 +38,8 @@ private:
     std::string problem_;
 };
 
-/// A short description of a JSON value for error texts: scalars as JSON (long strings cut),
-/// arrays and objects by kind only.
+/// The kind of a JSON value for error texts ("a string", "a real number", "a list"), never the
+/// value.
 std::string describeJson(const nlohmann::ordered_json& json);
 
 }  // namespace kinora

@@ -11,6 +11,27 @@ std::string assessmentLocation(std::optional<std::int64_t> assessmentId) {
     return "/assessment/" + std::to_string(*assessmentId);
 }
 
+std::string getRoute(const std::string& startingPage, std::optional<std::int64_t> assessmentId,
+                     const std::string& apiKey, const std::string& userId) {
+    if (apiKey.empty() || userId.empty()) {
+        return std::string(routes::emptyKeys.path);
+    }
+    if (startingPage == "assessment") {
+        // Without an id there is no assessment to preview; the list is the closest useful page.
+        return assessmentId ? assessmentLocation(assessmentId)
+                            : std::string(routes::assessments.path);
+    }
+    // The other start pages are the names of their routes.
+    for (const RouteDefinition& route :
+         {routes::assessments, routes::prescriptions, routes::workout, routes::minis,
+          routes::movementHealthDashboard}) {
+        if (startingPage == route.name) {
+            return std::string(route.path);
+        }
+    }
+    return std::string(routes::directory.path);
+}
+
 std::optional<std::int64_t> parseDecimalInteger(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);

@@ -71,6 +71,11 @@ inline constexpr std::array<RouteDefinition, 14> all{
 /// pattern itself ("/assessment/:assessmentId"), which opens the error page.
 std::string assessmentLocation(std::optional<std::int64_t> assessmentId);
 
+/// The start route that the configuration asks for: "/empty-keys" while the API key or the user
+/// id is empty, otherwise the route of the start page ("/" for any page it does not name).
+std::string getRoute(const std::string& startingPage, std::optional<std::int64_t> assessmentId,
+                     const std::string& apiKey, const std::string& userId);
+
 /// The number that `text` holds when it is a decimal integer (an optional sign, then digits,
 /// within 64 bits); empty otherwise.
 std::optional<std::int64_t> parseDecimalInteger(std::string_view text);

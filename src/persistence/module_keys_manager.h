@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,9 +30,9 @@ struct ModuleKeysUpdate {
     std::vector<nlohmann::ordered_json> workoutCategories{};
 };
 
-/// Reads the "getResult" message text; throws on text that is not a JSON object or on a key of
-/// the wrong JSON type.
-ModuleKeysUpdate parseModuleKeysMessage(const std::string& message);
+/// Reads the "getResult" message text (see readModuleKeysMessage for its errors): without
+/// "theme" both maps become empty.
+ModuleKeysUpdate parseModuleKeysMessage(std::string_view message);
 
 /// Holds the host's configuration for the whole life of the module.
 class ModuleKeysManager : public Notifier<ModuleKeys> {
@@ -42,9 +43,5 @@ public:
 
 inline const NotifierProvider<ModuleKeysManager> moduleKeysManagerProvider{Lifetime::keepAlive,
                                                                             "moduleKeysManager"};
-
-/// The start route that the configuration asks for.
-std::string getRoute(const std::string& startingPage, std::optional<std::int64_t> assessmentId,
-                     const std::string& apiKey, const std::string& userId);
 
 }  // namespace kinora

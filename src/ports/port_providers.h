@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/store/providers.h"
-#include "ports/binary_messenger.h"
+#include "core/channel/binary_messenger.h"
 #include "ports/not_implemented_error.h"
 #include "ports/orientation.h"
 #include "ports/status_bar.h"

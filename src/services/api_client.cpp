@@ -1,5 +1,7 @@
 #include "services/api_client.h"
 
+#include "core/json_parse.h"
+
 namespace kinora {
 namespace {
 
@@ -54,9 +56,9 @@ namespace detail {
 Task<Json> fetchJson(std::shared_ptr<ApiClient> client, ApiRequest request) {
     const HttpResponse response = co_await client->send(request);
     try {
-        co_return Json::parse(response.body);
-    } catch (const Json::parse_error& error) {
-        throw JsonReadError("the answer is not JSON (" + std::string(error.what()) + ")");
+        co_return parseJson(response.body, {.maxBytes = kMaxBackendAnswerBytes});
+    } catch (const JsonParseError& error) {
+        throw JsonReadError("the answer is not readable JSON (" + std::string(error.what()) + ")");
     }
 }
 

@@ -18,6 +18,7 @@
 // getAssessments" for a failure the backend reports without a reason, "HTTP 404 Not Found for GET
 // /api/v1/assessments" for a failed status, the reader's text for a malformed answer.
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -37,6 +38,10 @@
 #include "ports/http_client.h"
 
 namespace kinora {
+
+/// Backend answers longer than this are refused rather than read (the largest list of records
+/// the module asks for takes a few megabytes).
+inline constexpr std::size_t kMaxBackendAnswerBytes = std::size_t{32} << 20;
 
 /// A factory whose clients fail every request: what the store has until the start-up installs
 /// the real HTTP client.

@@ -1,8 +1,10 @@
 #include "services/method_channel.h"
 
+#include "core/detached_tasks.h"
+#include "core/utf8.h"
+
 #include <cstdint>
 #include <exception>
-#include <map>
 #include <utility>
 #include <variant>
 
@@ -46,13 +48,16 @@ ByteMessage replyForFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const PlatformError& error) {
-        return StandardMethodCodec::encodeErrorEnvelope(
-            MethodError{error.code(), error.message(), error.details(), std::nullopt});
+        const auto& message = error.message();
+        return StandardMethodCodec::encodeErrorEnvelope(MethodError{
+            toValidUtf8(error.code()), message ? std::optional(toValidUtf8(*message)) : std::nullopt,
+            error.details(), std::nullopt});
     } catch (const MethodNotHandledError&) {
         return {};
     } catch (const std::exception& error) {
+        // A strict decoder on the host must be able to read every message.
         return StandardMethodCodec::encodeErrorEnvelope(
-            MethodError{"error", std::string(error.what()), {}, std::nullopt});
+            MethodError{"error", toValidUtf8(error.what()), {}, std::nullopt});
     } catch (...) {
         return StandardMethodCodec::encodeErrorEnvelope(
             MethodError{"error", std::string("unknown error"), {}, std::nullopt});
@@ -71,44 +76,21 @@ ByteMessage replyForValue(const EncodableValue& value) {
 /// Replacing or removing the registration drops it, and with it those calls.
 struct Registration {
     MethodChannel::Handler handler;
-    std::map<std::uint64_t, TaskHandle> running;
-    std::uint64_t nextCall = 0;
+    DetachedTasks running;
 
     void answer(ByteMessage message, BinaryReply reply) {
         MethodCall call;
-        try {
-            call = StandardMethodCodec::decodeMethodCall(message);
-        } catch (...) {
-            reply(replyForFailure(std::current_exception()));
-            return;
-        }
         Task<EncodableValue> task;
         try {
+            call = StandardMethodCodec::decodeMethodCall(message);
             task = handler(std::move(call));
         } catch (...) {
             reply(replyForFailure(std::current_exception()));
             return;
         }
-        const std::uint64_t id = nextCall++;
-        // The task may finish before `start` returns; then there is nothing to keep.
-        auto finished = std::make_shared<bool>(false);
-        auto done = [this, id, finished] {
-            *finished = true;
-            running.erase(id);
-        };
-        TaskHandle handle = start(
-            std::move(task),
-            [reply, done](EncodableValue value) {
-                done();
-                reply(replyForValue(value));
-            },
-            [reply, done](std::exception_ptr failure) {
-                done();
-                reply(replyForFailure(failure));
-            });
-        if (!*finished) {
-            running.emplace(id, std::move(handle));
-        }
+        running.run(
+            std::move(task), [reply](EncodableValue value) { reply(replyForValue(value)); },
+            [reply](std::exception_ptr failure) { reply(replyForFailure(failure)); });
     }
 };
 

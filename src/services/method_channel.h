@@ -10,7 +10,7 @@
 #include "core/channel/encodable_value.h"
 #include "core/channel/standard_method_codec.h"
 #include "core/task.h"
-#include "ports/binary_messenger.h"
+#include "core/channel/binary_messenger.h"
 
 namespace kinora {
 

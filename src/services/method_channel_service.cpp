@@ -1,13 +1,10 @@
 #include "services/method_channel_service.h"
 
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
-#include "services/host_channel.h"
-#include "services/method_channel.h"
 
 namespace kinora {
 
@@ -26,27 +23,37 @@ Task<void> sendIgnoringErrors(std::optional<MethodChannel> channel, std::string 
 
 }  // namespace
 
-MethodChannelService::MethodChannelService(Store& store) : store_(store) { initChannel(); }
+MethodChannelService::MethodChannelService(Store& store,
+                                           std::shared_ptr<BinaryMessenger> messenger)
+    : store_(store) {
+    if (messenger) {
+        channel_.emplace(std::move(messenger), std::string(kHostChannelName));
+    }
+    initChannel();
+}
 
-void MethodChannelService::initChannel() {
-    try {
-        Store* store = &store_;
-        store_.read(hostChannelProvider)->channel().setMethodCallHandler([store](MethodCall call) {
-            return _receiveFromHost(*store, std::move(call));
-        });
-    } catch (...) {
-        // Without a messenger the module cannot hear the host; it keeps its defaults.
+MethodChannelService::~MethodChannelService() {
+    sending_.clear();
+    if (channel_) {
+        channel_->setMethodCallHandler(nullptr);
     }
 }
 
-Task<void> MethodChannelService::sendData(std::string text) {
-    std::optional<MethodChannel> channel;
-    try {
-        channel = store_.read(hostChannelProvider)->channel();
-    } catch (...) {
-        // No messenger installed: nothing to send on.
+void MethodChannelService::initChannel() {
+    if (!channel_) {
+        return;
     }
-    return sendIgnoringErrors(std::move(channel), std::move(text));
+    Store* store = &store_;
+    channel_->setMethodCallHandler(
+        [store](MethodCall call) { return _receiveFromHost(*store, std::move(call)); });
+}
+
+Task<void> MethodChannelService::sendData(std::string text) {
+    return sendIgnoringErrors(channel_, std::move(text));
+}
+
+void MethodChannelService::sendDataInBackground(std::string text) {
+    sending_.run(sendData(std::move(text)));
 }
 
 Task<EncodableValue> MethodChannelService::_receiveFromHost(Store& store, MethodCall call) {

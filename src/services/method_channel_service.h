@@ -1,32 +1,41 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "core/channel/standard_method_codec.h"
+#include "core/channel/binary_messenger.h"
+#include "core/detached_tasks.h"
 #include "core/store/providers.h"
 #include "core/task.h"
+#include "ports/port_providers.h"
+#include "services/method_channel.h"
 
 namespace kinora {
 
-/// The module's end of the host channel: receives the host's configuration ("getResult") and
-/// hands the usage counters back ("receiveResult").
-///
-/// Creating one registers the module's handler on the channel, replacing the handler of any
-/// earlier instance. The registration outlives the instance: it stays until another instance
-/// registers or the store goes.
+/// The module's end of the host channel, one for the store's whole life: it registers the
+/// module's handler, which receives the host's configuration ("getResult"), and hands the usage
+/// counters back ("receiveResult"). When the store goes, the handler is unregistered, so the
+/// messenger never calls into a store that no longer exists, and unfinished sends are dropped.
 class MethodChannelService {
 public:
-    explicit MethodChannelService(Store& store);
+    /// Registers the handler at once. Without a messenger (none installed) the module cannot hear
+    /// the host and keeps its defaults.
+    MethodChannelService(Store& store, std::shared_ptr<BinaryMessenger> messenger);
+    ~MethodChannelService();
+    MethodChannelService(const MethodChannelService&) = delete;
+    MethodChannelService& operator=(const MethodChannelService&) = delete;
 
-    /// Registers the module's handler for calls from the host; errors while registering (no
-    /// messenger installed) are ignored.
+    /// Makes the module's handler the channel's one handler, replacing any earlier one.
     void initChannel();
 
     /// Invokes "receiveResult" with `text` and waits for the host's answer. Never fails: an
     /// error answer, a host that does not handle the method and a missing messenger are all
     /// ignored.
     Task<void> sendData(std::string text);
+
+    /// Sends like sendData while nobody waits: the service keeps the send until the host answers.
+    void sendDataInBackground(std::string text);
 
 private:
     /// Handles one call from the host: anything but "getResult" is answered with an empty
@@ -36,13 +45,22 @@ private:
     static Task<EncodableValue> _receiveFromHost(Store& store, MethodCall call);
 
     Store& store_;
+    std::optional<MethodChannel> channel_;
+    DetachedTasks sending_;
 };
 
-/// The host channel service; discarded when nothing observes it, while its handler stays
-/// registered. Whoever asks for it when no instance exists gets a new one, which registers
-/// again.
+/// The host channel service, kept for the store's life. The start-up reads it once, which
+/// registers the handler.
 inline const Provider<std::shared_ptr<MethodChannelService>> methodChannelServiceProvider{
-    [](Ref& ref) { return std::make_shared<MethodChannelService>(ref.store()); },
-    Lifetime::autoDispose, "methodChannelService"};
+    [](Ref& ref) {
+        std::shared_ptr<BinaryMessenger> messenger;
+        try {
+            messenger = ref.read(binaryMessengerProvider);
+        } catch (...) {
+            // No messenger installed: nobody to talk to.
+        }
+        return std::make_shared<MethodChannelService>(ref.store(), std::move(messenger));
+    },
+    Lifetime::keepAlive, "methodChannelService"};
 
 }  // namespace kinora

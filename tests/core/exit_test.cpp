@@ -1,4 +1,4 @@
-#include "utils/exit.h"
+#include "services/exit.h"
 
 #include <gtest/gtest.h>
 
@@ -115,16 +115,17 @@ TEST_F(ExitTest, FailuresOfTheHostOrThePlatformDoNotStopTheExit) {
     EXPECT_EQ(sentResults().size(), 2u);
 }
 
-TEST_F(ExitTest, AnExitRegistersTheHandlerAgainWhenNoServiceExists) {
-    module->setMessageHandler(std::string(kHostChannelName), nullptr);  // the registration is lost
-    ASSERT_FALSE(store.exists(methodChannelServiceProvider));
+TEST(ExitWithoutService, AnExitThatFindsNoServiceCreatesItAndSoRegistersTheHandler) {
+    VirtualEventLoop loop;
+    auto [module, host] = fakes::LoopbackMessenger::pair(loop);
+    Store store{loop, {binaryMessengerProvider.overrideWithValue(module)}};
+    ASSERT_FALSE(module->hasHandler(std::string(kHostChannelName)));
 
-    exitAndSettle();
+    exitSDK(store);
+    loop.runPending();
 
-    const MethodReply reply =
-        getResult(R"({"apiKey": "k", "userId": "u", "startingPage": "minis"})");
-    ASSERT_NE(success(reply), nullptr);
-    EXPECT_EQ(stack(), std::vector<std::string>{"/minis"});
+    EXPECT_TRUE(module->hasHandler(std::string(kHostChannelName)));
+    EXPECT_EQ(host->received().size(), 1u) << "the counters went out";
 }
 
 TEST(ExitWithoutPlatform, StillPopsBackWhenNoMessengerOrNavigatorIsInstalled) {

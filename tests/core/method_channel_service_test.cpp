@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/fakes/module_harness.h"
+#include "core/utf8.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
-#include "services/host_channel.h"
 
 namespace kinora {
 namespace {
@@ -32,8 +32,8 @@ protected:
     UsageData usage() { return store.read(usageDataManagerProvider); }
 };
 
-TEST_F(MethodChannelServiceTest, TheRegistrationOutlivesTheDiscardedService) {
-    EXPECT_FALSE(store.exists(methodChannelServiceProvider)) << "nothing observes the service";
+TEST_F(MethodChannelServiceTest, TheServiceReadAtStartUpAppliesTheConfiguration) {
+    EXPECT_TRUE(store.exists(methodChannelServiceProvider)) << "kept for the store's life";
     countSomething();
 
     const MethodReply reply = getResult(kConfiguration);
@@ -67,7 +67,7 @@ TEST_F(MethodChannelServiceTest, AMalformedConfigurationFailsTheCallAfterResetti
         {EncodableMap{{"apiKey", "k2"}, {"userId", "u2"}}, "must be a text"},
         {EncodableValue{}, "must be a text"},
         {EncodableValue{42}, "must be a text"},
-        {"not json", "parse error"},
+        {"not json", "invalid JSON at byte 2: syntax error"},
         {R"({"apiKey": "k2", "userId": "u2", "assessmentId": "7"})", "assessmentId"},
         {R"({"apiKey": "k2", "userId": "u2", "theme": {"colors": []}})", "colors"},
     };
@@ -85,6 +85,72 @@ TEST_F(MethodChannelServiceTest, AMalformedConfigurationFailsTheCallAfterResetti
     const MethodReply garbled = StandardMethodCodec::decodeEnvelope(hostSend(ByteMessage{7, 9, 'g'}));
     EXPECT_NE(failure(garbled), nullptr) << "a frame that cannot be decoded is answered";
     EXPECT_EQ(keys(), before);
+}
+
+std::string nestedArrays(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST_F(MethodChannelServiceTest, DeepNestingAnywhereIsRefusedAndTheModuleKeepsWorking) {
+    const std::string deep = nestedArrays(60'000);
+    const std::string cases[] = {
+        R"({"apiKey":"k","userId":"u","theme":{"colors":{"kinoraNavy":)" + deep + "}}}",
+        R"({"apiKey":"k","userId":"u","theme":{"text_styles":{"bodyLarge":)" + deep + "}}}",
+        R"({"apiKey":"k","userId":"u","workout_categories":[{"id":)" + deep + "}]}",
+        R"({"apiKey":"k","userId":"u","unknown":)" + deep + "}",
+        deep,
+    };
+    for (const std::string& configuration : cases) {
+        const MethodReply reply = getResult(configuration);
+        ASSERT_NE(failure(reply), nullptr) << configuration.substr(0, 60);
+        EXPECT_THAT(failure(reply)->message.value_or(""),
+                    ::testing::HasSubstr("nested deeper than 128 levels"));
+    }
+    ASSERT_NE(success(getResult(kConfiguration)), nullptr);
+    EXPECT_EQ(keys().startingPage, "minis");
+}
+
+TEST_F(MethodChannelServiceTest, AHundredThousandKeysAreRead) {
+    for (const char* where : {"theme\":{\"colors", "unknown"}) {
+        std::string configuration = R"({"apiKey":"k","userId":"u","startingPage":"minis",")" +
+                                    std::string(where) + R"(":{)";
+        for (int i = 0; i < 100'000; ++i) {
+            configuration += (i ? ",\"c" : "\"c") + std::to_string(i) + "\":\"#112233\"";
+        }
+        configuration += std::string(where).find("theme") == 0 ? "}}}" : "}}";
+        ASSERT_NE(success(getResult(configuration)), nullptr) << where;
+        EXPECT_EQ(keys().startingPage, "minis");
+    }
+    EXPECT_EQ(keys().colorTheme, (std::map<std::string, nlohmann::ordered_json>{}))
+        << "the second message has no theme";
+}
+
+TEST_F(MethodChannelServiceTest, ErrorTextsAreUtf8AndNeverQuoteTheConfiguration) {
+    const std::string secret = "demo-key-\xC3\xA9t\xC3\xA9";
+    const std::string cases[] = {
+        R"({"apiKey":")" + secret,                                   // cut inside the value
+        R"({"apiKey":")" + secret.substr(0, 9) + R"(\u00"})",         // cut inside an escape
+        R"({"apiKey":")" + secret + R"(","userId":)" + secret + "}",  // a value without quotes
+        R"({"apiKey":")" + secret + R"(","cl\u00e9s \u00fc":{"a":)" + secret + "}}",
+        R"({"apiKey":")" + secret + R"(","assessmentId":")" + secret + R"("})",
+        R"({"apiKey":")" + secret + R"(","theme":{"colors":{"n\u00e4vy":1},"text_styles":[")" +
+            secret + R"("]}})",
+        R"({"apiKey":")" + secret + R"(","userId":"u","workout_categories":[")" + secret + R"("]})",
+    };
+    for (const std::string& configuration : cases) {
+        const MethodReply reply = getResult(configuration);
+        ASSERT_NE(failure(reply), nullptr) << configuration;
+        const std::string message = failure(reply)->message.value_or("");
+        EXPECT_TRUE(isValidUtf8(message)) << message;
+        EXPECT_THAT(message, ::testing::Not(::testing::HasSubstr("demo-key"))) << message;
+        EXPECT_THAT(message, ::testing::Not(::testing::HasSubstr("t\xC3\xA9"))) << message;
+        EXPECT_THAT(message, ::testing::AnyOf(::testing::HasSubstr("at byte"),
+                                              ::testing::HasSubstr("key \"")))
+            << message;
+    }
+    const MethodReply typed = getResult(R"({"apiKey":"k","cl\u00e9s":1,"theme":{"colors":[]}})");
+    ASSERT_NE(failure(typed), nullptr);
+    EXPECT_EQ(failure(typed)->message, R"(key "theme.colors": expected an object, got a list)");
 }
 
 TEST_F(MethodChannelServiceTest, SendDataDeliversTheTextAndSwallowsEveryHostOutcome) {

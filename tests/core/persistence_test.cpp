@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/virtual_event_loop.h"
+#include "navigation/routes.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
 
@@ -153,8 +154,10 @@ TEST(ModuleKeys, MalformedMessagesAreRejectedNamingTheFault) {
         {R"({"workout_categories": {}})", "workout_categories"},
         {R"({"workout_categories": [1]})", "workout_categories"},
         {R"([{"apiKey": "k"}])", "object"},
-        {R"({"apiKey": "k")", "parse error"},
-        {"", "parse error"},
+        {R"({"apiKey": "k")", "invalid JSON at byte 15: syntax error"},
+        {"", "invalid JSON at byte 1: syntax error"},
+        {R"({"theme": {"colors": {"n": 1}, "text_styles": []}})", R"(key "theme.text_styles")"},
+        {R"({"workout_categories": [{}, null]})", R"(key "workout_categories[1]": expected an object, got null)"},
     };
     for (const auto& [message, fault] : cases) {
         try {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/fakes/module_harness.h"
-#include "utils/exit.h"
+#include "services/exit.h"
 
 namespace kinora {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/event_loop.h"
-#include "ports/binary_messenger.h"
+#include "core/channel/binary_messenger.h"
 
 namespace kinora {
 

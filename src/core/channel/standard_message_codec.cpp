@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include "core/utf8.h"
+
 namespace kinora {
 namespace {
 
@@ -159,54 +161,6 @@ private:
 
     std::vector<std::uint8_t>& out_;
 };
-
-// Whether `text` is well-formed UTF-8: no stray continuation bytes, no truncated sequences, no
-// overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(std::span<const std::uint8_t> text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::uint8_t lead = text[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        std::uint8_t low = 0x80;
-        std::uint8_t high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) {
-                low = 0xA0;  // overlong
-            } else if (lead == 0xED) {
-                high = 0x9F;  // surrogates
-            }
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) {
-                low = 0x90;  // overlong
-            } else if (lead == 0xF4) {
-                high = 0x8F;  // above U+10FFFF
-            }
-        } else {
-            return false;
-        }
-        if (text.size() - i < length) {
-            return false;
-        }
-        if (text[i + 1] < low || text[i + 1] > high) {
-            return false;
-        }
-        for (std::size_t k = 2; k < length; ++k) {
-            if (text[i + k] < 0x80 || text[i + k] > 0xBF) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
-}
 
 class Reader {
 public:

@@ -5,7 +5,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -28,13 +27,19 @@ namespace kinora {
 
 namespace {
 
-std::vector<Override> platformOverrides(KinoraModule& module, LinkedMessengers& link,
-                                       QNetworkAccessManager& network) {
+std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop,
+                                       LinkedMessengers& link, QNetworkAccessManager& network) {
     auto orientation = std::make_shared<qt::DesktopOrientation>();
     auto statusBar = std::make_shared<qt::DesktopStatusBar>();
-    // The request to close is handed on as a later event, after the exit has finished its work.
-    auto navigator = std::make_shared<qt::HostSystemNavigator>([&module] {
-        QTimer::singleShot(0, &module, [&module] { emit module.closeRequested(); });
+    // The request to close is handed on as a later event of the module's loop, after the exit has
+    // finished its work and after the counters it sent have reached the host.
+    QPointer<KinoraModule> target(&module);
+    auto navigator = std::make_shared<qt::HostSystemNavigator>([target, &loop] {
+        loop.post([target] {
+            if (target) {
+                emit target->closeRequested();
+            }
+        });
     });
     return {
         binaryMessengerProvider.overrideWithValue(link.moduleEnd()),
@@ -60,7 +65,7 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     (void)registered;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    store_ = std::make_unique<Store>(loop_, platformOverrides(*this, link_, network_));
+    store_ = std::make_unique<Store>(loop_, platformOverrides(*this, loop_, link_, network_));
     store_->read(orientationProvider)->lockPortraitUp();
     store_->read(statusBarProvider)->setTransparent();
     // Creating the channel service registers the module's handler; the registration outlives it.

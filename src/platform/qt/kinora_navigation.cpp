@@ -2,7 +2,7 @@
 
 #include "navigation/router_provider.h"
 #include "platform/qt/view_model.h"
-#include "utils/exit.h"
+#include "services/exit.h"
 
 namespace kinora::qt {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/event_loop.h"
-#include "ports/binary_messenger.h"
+#include "core/channel/binary_messenger.h"
 
 namespace kinora::fakes {
 

@@ -77,17 +77,17 @@ struct Failure {
 
 TEST(AssessmentRecord, RejectsMissingRequiredKeysAndWrongTypesNamingThePath) {
     const Failure failures[] = {
-        {"id", Json(3.0), R"(key "id": expected an integer, got 3.0)"},
-        {"id", Json("3"), R"(key "id": expected an integer, got "3")"},
+        {"id", Json(3.0), R"(key "id": expected an integer, got a real number)"},
+        {"id", Json("3"), R"(key "id": expected an integer, got a string)"},
         {"partner_id", nullptr, R"(key "partner_id": required, but absent)"},
-        {"cues", Json::array({1}), R"(key "cues[0]": expected a string, got 1)"},
+        {"cues", Json::array({1}), R"(key "cues[0]": expected a string, got an integer)"},
         {"created_at", Json("yesterday"),
-         R"(key "created_at": expected an ISO-8601 date-time, got "yesterday")"},
-        {"is_bilateral", Json("false"), R"(key "is_bilateral": expected a boolean, got "false")"},
+         R"(key "created_at": expected an ISO-8601 date-time, got a string)"},
+        {"is_bilateral", Json("false"), R"(key "is_bilateral": expected a boolean, got a string)"},
         {"available_assessment_values", Json::array({Json{{"id", 1}}}),
          R"(key "available_assessment_values[0].description": required, but absent)"},
         {"sub_assessments", Json::array({Json{{"id", 2.5}}}),
-         R"(key "sub_assessments[0].id": expected an integer, got 2.5)"},
+         R"(key "sub_assessments[0].id": expected an integer, got a real number)"},
     };
     for (const Failure& failure : failures) {
         Json json = samples::assessmentJson(1);

@@ -84,7 +84,7 @@ TEST(ExerciseDataRecord, AnEmptyObjectReadsWithDefaultsAndCuesListTheirLabels) {
     Json textCueExercise = samples::cueJson(1, 5, "Breathe");
     textCueExercise["exercise_id"] = "5";
     EXPECT_EQ(readFailure<ExerciseCue>(textCueExercise),
-              R"(key "exercise_id": expected an integer, got "5")")
+              R"(key "exercise_id": expected an integer, got a string)")
         << "only WorkoutExercise converts a text exercise id";
 }
 
@@ -93,7 +93,7 @@ TEST(WorkoutRecord, ARealWhereAnIntegerBelongsFailsTheWholeWorkout) {
     json["workout_template_body"]["workout_blocks"][0]["exercises"][1]["reps"] = 10.0;
     EXPECT_EQ(readFailure<Workout>(json),
               R"(key "workout_template_body.workout_blocks[0].exercises[1].reps": expected an )"
-              R"(integer, got 10.0)");
+              R"(integer, got a real number)");
 }
 
 TEST(WorkoutRecord, BlockAndBodyDefaults) {
@@ -169,7 +169,7 @@ TEST(TemplateAttributesRecord, ReadsTheCapitalisedListsStrictly) {
     Json real = json;
     real["Duration"] = {15.0};
     EXPECT_EQ(readFailure<TemplateAttributes>(real),
-              R"(key "Duration[0]": expected an integer, got 15.0)");
+              R"(key "Duration[0]": expected an integer, got a real number)");
 }
 
 TEST(WorkoutQuestionRecord, WritesItsKeysInFieldOrder) {

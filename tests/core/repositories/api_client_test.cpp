@@ -86,18 +86,22 @@ TEST_F(ApiCallConvention, EveryFailureBecomesOneBackendErrorCarryingItsText) {
          "HTTP 500 Internal Server Error for GET /api/v1/assessments"},
         {"no answer", 0, "", "connection refused",
          "connection refused for GET /api/v1/assessments"},
-        {"not JSON", 200, "<html>", {}, "the answer is not JSON (*"},
+        {"not JSON", 200, "<html>", {}, "the answer is not readable JSON (invalid JSON at byte 1: syntax error*"},
+        {"nested too deeply", 200,
+         R"({"success": true, "result": )" + std::string(60'000, '[') + std::string(60'000, ']') + "}", {},
+         "the answer is not readable JSON (invalid JSON at byte 156: arrays and objects are nested "
+         "deeper than 128 levels)"},
         {"not an envelope", 200, "[]", {}, "expected a response envelope (an object), got a list"},
         {"success missing", 200, R"({"result": []})", {}, R"(key "success": required, but absent)"},
         {"success a string", 200, R"({"success": "true", "result": []})", {},
-         R"(key "success": expected a boolean, got "true")"},
+         R"(key "success": expected a boolean, got a string)"},
         {"reason not a text", 200, R"({"success": false, "error_message": 42})", {},
-         R"(key "error_message": expected a string, got 42)"},
+         R"(key "error_message": expected a string, got an integer)"},
         {"result null", 200, R"({"success": true, "result": null})", {},
          R"(key "result": expected a list, got null)"},
         {"record malformed", 200,
          Json{{"success", true}, {"result", {samples::assessmentJson(1), realId}}}.dump(), {},
-         R"(key "result[1].id": expected an integer, got 2.0)"},
+         R"(key "result[1].id": expected an integer, got a real number)"},
     };
     // clang-format on
     auto& repository = *store.read(assessmentRepositoryProvider);

@@ -13,7 +13,7 @@
 
 #include "navigation/router_provider.h"
 #include "services/method_channel.h"
-#include "utils/exit.h"
+#include "services/exit.h"
 
 namespace kinora {
 namespace {

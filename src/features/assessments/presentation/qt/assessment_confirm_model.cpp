@@ -15,7 +15,7 @@
 #include "platform/qt/qml_value.h"
 #include "platform/qt/record_handle.h"
 #include "theme/color_theme.h"
-#include "utils/exit.h"
+#include "services/exit.h"
 #include "utils/text_helpers.h"
 
 namespace kinora::qt {

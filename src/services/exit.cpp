@@ -1,4 +1,4 @@
-#include "utils/exit.h"
+#include "services/exit.h"
 
 #include <memory>
 #include <string>
@@ -7,7 +7,6 @@
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
 #include "ports/port_providers.h"
-#include "services/host_channel.h"
 #include "services/method_channel_service.h"
 
 namespace kinora {
@@ -21,16 +20,10 @@ void routerPopUntil(Router& router, std::string_view location) {
 }
 
 void exitSDK(Store& store) {
-    const std::string usage = store.read(usageDataManagerProvider).toJson();
-
-    // Reading the service creates one when none exists, which registers the handler again.
-    const std::shared_ptr<MethodChannelService> service = store.read(methodChannelServiceProvider);
-    Task<void> sending = service->sendData(usage);
-    try {
-        store.read(hostChannelProvider)->runDetached(std::move(sending));
-    } catch (...) {
-        // No messenger installed: there is nobody to send the counters to.
-    }
+    // The service exists from the start-up on; an exit that finds none creates it, which
+    // registers the module's handler.
+    store.read(methodChannelServiceProvider)
+        ->sendDataInBackground(store.read(usageDataManagerProvider).toJson());
 
     const ModuleKeys keys = store.read(moduleKeysManagerProvider);
     const std::string startRoute =
