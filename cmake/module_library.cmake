@@ -2,12 +2,12 @@
 # over the static targets that the demo host and the tests link. Included at the end of
 # src/CMakeLists.txt, once kinora_core and kinora_qt exist.
 #
-# kinora_qt is position-independent already (Qt requires it of its users); kinora_core is made so,
+# kinora_qt is position-independent already (Qt requires it of its users); kinora_json and kinora_core are made so,
 # with hidden symbols. The shared library exports only the symbols that include/kinora marks with
 # KINORA_EXPORT, and its version script keeps everything else of the static targets inside.
 option(KINORA_MODULE_SHARED "Build Kinora::Module as a shared library (OFF: static)" ON)
 
-set_target_properties(kinora_core PROPERTIES POSITION_INDEPENDENT_CODE ON
+set_target_properties(kinora_json kinora_core PROPERTIES POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 get_property(kinora_folder_targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
 
