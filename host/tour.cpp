@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <functional>
@@ -31,6 +32,26 @@ bool shownOnScreen(const QQuickItem& item, const QQuickWindow& window) {
         }
     }
     return QRectF(QPointF(0, 0), window.size()).contains(centre);
+}
+
+/// The name that an item gives assistive technology (`Accessible.name`), if it sets one.
+QString accessibleName(const QQuickItem& item) {
+    for (const QObject* child : item.children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) {
+            return child->property("name").toString();
+        }
+    }
+    return {};
+}
+
+/// Whether `item` is what a person would call `label`: its accessible name or the text it shows,
+/// trimmed and compared without regard to case. Styled text counts by its words.
+bool labelled(const QQuickItem& item, const QString& label) {
+    const auto same = [&label](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        return text.trimmed().compare(label, Qt::CaseInsensitive) == 0;
+    };
+    return same(accessibleName(item)) || same(item.property("text").toString());
 }
 
 }  // namespace
@@ -85,7 +106,9 @@ void Tour::waitToSee(const QString& target, int attemptsLeft) {
     }
     if (attemptsLeft <= 0) {
         describeMatches(target);
-        fail(QStringLiteral("never saw ") + target);
+        fail(target.startsWith(QLatin1Char('~'))
+                 ? QStringLiteral("never saw anything labelled \"%1\"").arg(target.mid(1).trimmed())
+                 : QStringLiteral("never saw ") + target);
         return;
     }
     QTimer::singleShot(kPollMs, this, [this, target, attemptsLeft] { waitToSee(target, attemptsLeft - 1); });
@@ -112,13 +135,18 @@ void Tour::tryTap(const QString& objectName, int attemptsLeft) {
     }
     if (attemptsLeft <= 0) {
         describeMatches(objectName);
-        fail(QStringLiteral("nothing named ") + objectName + QStringLiteral(" showed"));
+        fail(objectName.startsWith(QLatin1Char('~'))
+                 ? QStringLiteral("nothing labelled \"%1\" showed").arg(objectName.mid(1).trimmed())
+                 : QStringLiteral("nothing named ") + objectName + QStringLiteral(" showed"));
         return;
     }
     QTimer::singleShot(kPollMs, this, [this, objectName, attemptsLeft] { tryTap(objectName, attemptsLeft - 1); });
 }
 
 QQuickItem* Tour::topmostVisible(const QString& target) const {
+    if (target.startsWith(QLatin1Char('~'))) {
+        return topmostLabelled(target.mid(1).trimmed());
+    }
     // "name" or "name=text": the item's objectName, and its text when one is given.
     const QString objectName = target.section(QLatin1Char('='), 0, 0);
     const bool withText = target.contains(QLatin1Char('='));
@@ -141,7 +169,40 @@ QQuickItem* Tour::topmostVisible(const QString& target) const {
     return found;
 }
 
+QQuickItem* Tour::topmostLabelled(const QString& label) const {
+    // Tree order paints later items over earlier ones, so the last match is the topmost.
+    QQuickItem* found = nullptr;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (item->isEnabled() && labelled(*item, label) && shownOnScreen(*item, window_)) {
+            found = item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(window_.contentItem());
+    return found;
+}
+
 void Tour::describeMatches(const QString& target) const {
+    if (target.startsWith(QLatin1Char('~'))) {
+        const QString label = target.mid(1).trimmed();
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (labelled(*item, label)) {
+                std::fprintf(stderr, "tour:   \"%s\" (%s) visible=%d enabled=%d shown=%d\n", qPrintable(label),
+                             item->metaObject()->className(), item->isVisible(), item->isEnabled(),
+                             shownOnScreen(*item, window_));
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(window_.contentItem());
+        return;
+    }
     const QString objectName = target.section(QLatin1Char('='), 0, 0);
     std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         if (item->objectName() == objectName) {

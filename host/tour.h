@@ -18,7 +18,9 @@ namespace kinora::host {
 ///   wait:<ms>          lets time pass;
 ///   shot:<name>        saves the window as <name>.png into `shotDirectory`;
 ///   quit               ends the application.
-/// A target is an objectName, or "objectName=text" for the item whose `text` is exactly that.
+/// A target is an objectName, "objectName=text" for the item whose `text` is exactly that, or
+/// "~Label" for what a person sees: the visible, enabled item whose accessible name or shown text
+/// is Label (trimmed, letter case ignored), e.g. "tap:~Input score", "see:~Switch sides".
 /// A step that cannot be done prints why on standard error and ends the tour.
 class Tour : public QObject {
     Q_OBJECT
@@ -36,6 +38,7 @@ private:
     void tryTap(const QString& target, int attemptsLeft);
     void waitToSee(const QString& target, int attemptsLeft);
     QQuickItem* topmostVisible(const QString& target) const;
+    QQuickItem* topmostLabelled(const QString& label) const;
     void tap(QQuickItem& item);
     /// Prints every item of that name with what keeps it from counting as shown.
     void describeMatches(const QString& target) const;

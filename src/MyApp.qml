@@ -9,7 +9,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "white"
+        color: Theme.surfaceColor
     }
 
     RouterModel {
@@ -21,11 +21,13 @@ Item {
     Component {
         id: pageHost
         Item {
+            id: host
             property var page
             Loader {
+                id: screen
                 anchors.fill: parent
-                source: page ? page.screen : ""
-                onLoaded: if (item.hasOwnProperty("page")) item.page = page
+                source: host.page ? host.page.screen : ""
+                onLoaded: if (screen.item.hasOwnProperty("page")) screen.item.page = host.page
             }
         }
     }

@@ -48,7 +48,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: "!"
-            color: "white"
+            color: Theme.surfaceColor
             font.pixelSize: 16
             font.bold: true
         }

@@ -51,7 +51,7 @@ Item {
             Layout.preferredWidth: 25
             Layout.preferredHeight: 25
             radius: 12.5
-            color: "white"
+            color: Theme.surfaceColor
 
             Accessible.role: Accessible.CheckBox
             Accessible.name: root.title
@@ -72,15 +72,15 @@ Item {
                 width: 18 * 1.4
                 height: 18 * 1.4
                 radius: width / 2
-                color: root.value ? "#43BE4D" : "transparent"
+                color: root.value ? Theme.checkColor : "transparent"
                 border.width: 2
-                border.color: root.value ? "#43BE4D" : root.color
+                border.color: root.value ? Theme.checkColor : root.color
 
                 Text {
                     anchors.centerIn: parent
                     visible: root.value
                     text: "\u2713"
-                    color: "white"
+                    color: Theme.onPrimaryColor
                     font.pixelSize: 16
                     font.bold: true
                 }
@@ -94,7 +94,8 @@ Item {
 
     function toggle() {
         toggled(!value)
-        if (typeof changeAction === "function")
-            changeAction(!value)
+        const act = changeAction
+        if (typeof act === "function")
+            act(!value)
     }
 }

@@ -8,6 +8,9 @@ Item {
     id: root
 
     property string icon
+    /// What the button does, for screen readers ("Instructions", "Sound settings"); by default
+    /// the picture's name ("assets/icon_info.svg" reads "info").
+    property string label: icon.replace(/^.*\//, "").replace(/\.svg$/, "").replace(/^icon_/, "").replace(/_/g, " ")
     property real size: 35
     property real inset: 0
     property color iconColor: Theme.iconsColor
@@ -24,14 +27,14 @@ Item {
     implicitHeight: size
 
     Accessible.role: Accessible.Button
-    Accessible.name: icon
+    Accessible.name: label
     Accessible.onPressAction: taps.tap()
 
     Rectangle {
         id: circle
         anchors.fill: parent
         radius: width / 2
-        color: "white"
+        color: Theme.surfaceColor
 
         SoftShadow {
             radius: circle.radius
@@ -56,12 +59,14 @@ Item {
         waitsForDoubleTap: typeof root.doubleTapAction === "function"
         onTapped: {
             root.tapped()
-            if (typeof root.tapAction === "function")
-                root.tapAction()
+            const act = root.tapAction
+            if (typeof act === "function")
+                act()
         }
         onDoubleTapped: {
             root.doubleTapped()
-            root.doubleTapAction()
+            const act = root.doubleTapAction
+            act()
         }
     }
 

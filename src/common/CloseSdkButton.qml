@@ -27,7 +27,7 @@ Item {
             width: 40
             height: 40
             radius: 20
-            color: "#33FFFFFF"
+            color: Theme.inkLightColor
             opacity: tapHandler.pressed ? 1 : 0
         }
 
@@ -36,7 +36,7 @@ Item {
             width: 20
             height: 20
             path: "assets/icon_close.svg"
-            color: "white"
+            color: Theme.onPrimaryColor
         }
 
         TapHandler {

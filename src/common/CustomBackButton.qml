@@ -10,7 +10,7 @@ CircleIconButton {
     property bool popsPage: false
 
     objectName: "custom-back-button"
-    Accessible.name: popsPage ? "Back" : "Close"
+    label: popsPage ? "Back" : "Close"
     icon: "assets/icon_arrow_back.svg"
     size: 35
     inset: 0

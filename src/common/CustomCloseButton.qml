@@ -4,7 +4,7 @@ import Kinora
 // The round close button: leaves the module.
 CircleIconButton {
     objectName: "custom-close-button"
-    Accessible.name: "Close"
+    label: "Close"
     icon: "assets/icon_close.svg"
     size: 35
     inset: 0

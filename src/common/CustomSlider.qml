@@ -17,8 +17,12 @@ RangeSlider {
     readonly property real handleSize: 32
     readonly property bool single: values.length === 1
 
+    /// What the slider sets, for screen readers.
+    property string label: "Slider"
+
     objectName: "custom-slider"
-    Accessible.name: "custom-slider"
+    Accessible.role: Accessible.Slider
+    Accessible.name: label
     from: 0
     to: maximum
     stepSize: 1
@@ -41,14 +45,14 @@ RangeSlider {
     first.onPressedChanged: if (!first.pressed) report(dragCompletedAction)
     second.onPressedChanged: if (!second.pressed) report(dragCompletedAction)
 
-    background: Rectangle {
+    background: Rectangle { // qmllint disable deferred-property-id
         id: track
         x: root.leftPadding
         y: root.topPadding + root.availableHeight / 2 - height / 2
         width: root.availableWidth
         height: 24
         radius: Math.min(Theme.bigRadius, height / 2)
-        color: "#F6E0A6"
+        color: Theme.sliderTrackColor
 
         SoftShadow {
             radius: track.radius
@@ -63,7 +67,7 @@ RangeSlider {
             radius: parent.radius
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#F6E0A6" }
+                GradientStop { position: 0; color: Theme.sliderTrackColor }
                 GradientStop { position: 1; color: Theme.primary }
             }
         }

@@ -4,7 +4,7 @@ import Kinora
 // The page shown until the host has given an API key and a user id.
 Rectangle {
     objectName: "error-empty-keys"
-    color: "white"
+    color: Theme.surfaceColor
 
     Text {
         anchors.centerIn: parent

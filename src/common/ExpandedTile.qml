@@ -30,7 +30,7 @@ Item {
         width: root.width - 32
         height: header.height + bodyArea.height
         radius: root.radius
-        color: "white"
+        color: Theme.surfaceColor
 
         SoftShadow {
             radius: card.radius
@@ -53,7 +53,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: root.radius
-                color: "#EEEEEE"
+                color: Theme.splashColor
                 opacity: headerTap.pressed ? 1 : 0
 
                 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kinora
 
 // The pressed look of a tappable surface: a shade that fades in while pressed, within the
 // surface's corners.
@@ -6,8 +7,9 @@ Rectangle {
     property bool pressed: false
 
     anchors.fill: parent
-    radius: parent ? parent.radius || 0 : 0
-    color: "#1F000000"
+    // Takes the corners of the surface it lies on, when it has any.
+    radius: (parent as Rectangle)?.radius ?? 0
+    color: Theme.inkColor
     opacity: pressed ? 1 : 0
 
     Behavior on opacity {

@@ -1,6 +1,9 @@
 import QtQuick
 import Kinora
 
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
 // Texts on a vertical timeline: a node at the left of each, joined by a thin line.
 Column {
     id: root
@@ -18,7 +21,7 @@ Column {
             required property int index
             required property string modelData
 
-            width: root.width
+            width: root.width // qmllint disable unqualified
             height: Math.max(label.implicitHeight + 32, 16 + 16)
 
             // The line to the previous and to the next node.
@@ -27,8 +30,8 @@ Column {
                 width: 1
                 y: row.index === 0 ? parent.height / 2 : 0
                 height: (row.index === 0 ? parent.height / 2 : parent.height)
-                    - (row.index === root.texts.length - 1 ? parent.height / 2 : 0)
-                color: "#707070"
+                    - (row.index === root.texts.length - 1 ? parent.height / 2 : 0) // qmllint disable unqualified
+                color: Theme.timelineColor
             }
 
             Rectangle {
@@ -37,9 +40,9 @@ Column {
                 height: 16
                 radius: 8
                 anchors.verticalCenter: parent.verticalCenter
-                color: "white"
+                color: Theme.surfaceColor
                 border.width: 1
-                border.color: root.color
+                border.color: root.color // qmllint disable unqualified
 
                 SoftShadow {
                     radius: 8

@@ -11,7 +11,7 @@ Rectangle {
     objectName: "powered-by-bottom"
     implicitWidth: parent ? parent.width : 0
     implicitHeight: 60
-    color: "white"
+    color: Theme.surfaceColor
 
     SoftShadow {
         visible: root.shadow

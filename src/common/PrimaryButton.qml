@@ -26,8 +26,9 @@ Item {
         if (loading || !enabled)
             return
         tapped()
-        if (typeof action === "function")
-            action()
+        const act = action
+        if (typeof act === "function")
+            act()
     }
 
     Rectangle {
@@ -35,14 +36,14 @@ Item {
         anchors.fill: parent
         radius: Math.min(Theme.bigRadius, height / 2)
         // A disabled raised button loses its colour and its elevation.
-        color: root.loading || !root.enabled ? "#1F000000" : root.color
+        color: root.loading || !root.enabled ? Theme.disabledColor : root.color
 
         SoftShadow {
             visible: !root.loading && root.enabled
             radius: surface.radius
             blur: 10
             offsetY: 4
-            color: "#3D000000"
+            color: Theme.shadowColor
         }
 
         Text {
@@ -51,7 +52,7 @@ Item {
             width: parent.width - 32
             visible: !root.loading
             text: root.label.toUpperCase()
-            color: "white"
+            color: Theme.onPrimaryColor
             font: Theme.labelLarge
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
@@ -64,7 +65,7 @@ Item {
             height: 24
             strokeWidth: 3
             visible: root.loading
-            color: "white"
+            color: Theme.onPrimaryColor
         }
 
         InkOverlay {

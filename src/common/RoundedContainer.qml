@@ -17,7 +17,7 @@ Rectangle {
 
     signal tapped()
 
-    color: "white"
+    color: Theme.surfaceColor
     radius: Theme.mediumRadius
     // The content's own size; its placement (anchors, a width that follows the panel) does not
     // feed back into it.
@@ -66,7 +66,8 @@ Rectangle {
         id: tap
         function activate() {
             root.tapped()
-            root.tapAction()
+            const act = root.tapAction
+            act()
         }
     }
 }

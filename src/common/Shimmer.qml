@@ -1,4 +1,5 @@
 import QtQuick
+import Kinora
 
 // The shimmering effect of loading views: the placeholder shapes inside it (`ShimmerBox`es) are
 // drawn in the base colour with a lighter band sweeping across the whole area. Each shape paints
@@ -7,11 +8,11 @@ Item {
     id: root
 
     default property alias content: shapes.data
-    property color baseColor: "#E0E0E0"
-    property color highlightColor: "#F5F5F5"
+    property color baseColor: Theme.shimmerBaseColor
+    property color highlightColor: Theme.shimmerHighlightColor
     property int period: 1500
     // Where the band is: 0 enters at the left, 1 leaves at the right.
-    property real phase: 0
+    property real phase
     // Width of the band, as a part of the shimmer's width.
     property real bandWidth: 0.4
     // Off, the band stays where `phase` puts it (for still pictures).

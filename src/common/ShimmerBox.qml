@@ -1,10 +1,11 @@
 import QtQuick
+import Kinora
 
 // One placeholder shape: white on its own, base colour and sweeping band inside a `Shimmer`.
 Rectangle {
     id: root
 
-    property Item shimmer: null
+    property Shimmer shimmer: null
     // The band's colour at a point of the shimmer (0 left edge, 1 right edge).
     function shade(at) {
         const half = shimmer.bandWidth / 2
@@ -19,7 +20,7 @@ Rectangle {
         ? mapToItem(shimmer, 0, 0).x / shimmer.width : 0
     readonly property real rightEdge: shimmer && shimmer.width > 0 ? leftEdge + width / shimmer.width : 1
 
-    color: shimmer ? shade((leftEdge + rightEdge) / 2) : "white"
+    color: shimmer ? shade((leftEdge + rightEdge) / 2) : Theme.surfaceColor
     gradient: shimmer ? band : null
 
     // The band's piecewise-linear profile sampled at the shape's edges and at its three corners,
@@ -31,7 +32,7 @@ Rectangle {
         readonly property real half: root.shimmer ? root.shimmer.bandWidth / 2 : 0
         readonly property real centre: root.shimmer ? -half + root.shimmer.phase * (1 + root.shimmer.bandWidth) : 0
         function local(at) { return Math.min(1, Math.max(0, (at - root.leftEdge) / span)) }
-        function sample(position) { return root.shimmer ? root.shade(root.leftEdge + position * span) : "white" }
+        function sample(position) { return root.shimmer ? root.shade(root.leftEdge + position * span) : Theme.surfaceColor }
 
         GradientStop { position: 0; color: band.sample(0) }
         GradientStop { position: band.local(band.centre - band.half); color: band.sample(band.local(band.centre - band.half)) }

@@ -25,16 +25,21 @@ Rectangle {
         offsetY: 3
     }
 
+    // A left and a right arrow with a clear gap, so they read as two arrows and not one diamond.
     Row {
         anchors.centerIn: parent
-        Repeater {
-            model: ["\u25C2", "\u25B8"]
-            Text {
-                required property string modelData
-                text: modelData
-                color: "white"
-                font.pixelSize: Math.round(root.size * 0.7 * 0.7)
-            }
+        spacing: Math.round(root.size * 0.1)
+
+        Text {
+            text: "\u25C2"
+            color: Theme.onPrimaryColor
+            font.pixelSize: Math.round(root.size * 0.7 * 0.7)
+        }
+
+        Text {
+            text: "\u25B8"
+            color: Theme.onPrimaryColor
+            font.pixelSize: Math.round(root.size * 0.7 * 0.7)
         }
     }
 }

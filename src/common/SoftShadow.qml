@@ -1,4 +1,5 @@
 import QtQuick
+import Kinora
 
 // A blurred drop shadow under its parent (a panel, a button, a circle): a nine-patch of one small
 // cached texture, so it costs the same as a picture and needs no shader. Put it inside the item
@@ -10,7 +11,7 @@ BorderImage {
     property real blur: 6
     property real offsetX: 0
     property real offsetY: 3
-    property color color: "#29000000"
+    property color color: Theme.shadowColor
 
     // The blur reaches about three standard deviations past the shape.
     readonly property int pad: Math.ceil(3 * (blur * 0.57735 + 0.5))

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Shapes
+import Kinora
 
 // A circular progress indicator: an arc that turns.
 Item {
     id: root
 
-    property color color: "white"
+    property color color: Theme.onPrimaryColor
     property real strokeWidth: 4
     property bool running: visible
 

@@ -12,10 +12,10 @@ Rectangle {
     property bool showFooter: false
     property bool footerShadow: true
     property real sheetTop: 0
-    readonly property color sheetColor: "#FCFBFB"
+    readonly property color sheetColor: Theme.sheetColor
 
     objectName: "stacked-page-frame"
-    color: "white"
+    color: Theme.surfaceColor
     clip: true
 
     Item {

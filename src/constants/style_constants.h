@@ -12,4 +12,44 @@ inline constexpr double kBigBorderRadiusCircular = 50;
 /// 0xFFE0E0E0 at half opacity.
 inline constexpr Argb dividerColor = 0x80E0E0E0;
 
+/// The spacing scale: every gap, margin and padding of the views is one of these.
+struct Spacing {
+    static constexpr double xs = 4;
+    static constexpr double s = 8;
+    static constexpr double m = 12;
+    static constexpr double l = 16;
+    static constexpr double xl = 24;
+    static constexpr double xxl = 32;
+    static constexpr double xxxl = 48;
+};
+
+/// The fixed colours that the views share (the host's palette has no say in these).
+struct FixedColors {
+    /// The sheet of the stacked page frame and the footer.
+    static constexpr Argb sheet = 0xFFFCFBFB;
+    /// The filled check marks (answered assessment, open panel, checked box).
+    static constexpr Argb checkGreen = 0xFF43BE4D;
+    /// The soft drop shadow of panels and buttons.
+    static constexpr Argb shadow = 0x29000000;
+    /// A fainter shadow under text.
+    static constexpr Argb textShadow = 0x1A000000;
+    /// Touch feedback over a surface.
+    static constexpr Argb ink = 0x1F000000;
+    /// Touch feedback over a dark surface.
+    static constexpr Argb inkLight = 0x33FFFFFF;
+    /// The backdrop behind modal dialogs.
+    static constexpr Argb scrim = 0x80000000;
+    /// The splash of the expandable tiles.
+    static constexpr Argb splash = 0xFFEEEEEE;
+    /// The line joining the instruction nodes.
+    static constexpr Argb timeline = 0xFF707070;
+    /// The inactive part of the slider track.
+    static constexpr Argb sliderTrack = 0xFFF6E0A6;
+    /// The loading placeholders' shimmer.
+    static constexpr Argb shimmerBase = 0xFFE0E0E0;
+    static constexpr Argb shimmerHighlight = 0xFFF5F5F5;
+    /// A disabled button: mid grey, so its white label keeps 4.5:1.
+    static constexpr Argb disabled = 0xFF757575;
+};
+
 }  // namespace kinora

@@ -1,13 +1,15 @@
 import QtQuick
+import Kinora
 
 // The router's page for a location that matches no route.
 Rectangle {
+    id: root
     property var page: ({})
-    color: "white"
+    color: Theme.surfaceColor
     Column {
         anchors.centerIn: parent
         spacing: 8
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Page not found"; font.pixelSize: 18; font.bold: true; color: "#4F4F4F" }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: page.location || ""; font.pixelSize: 12; color: "#4F4F4F" }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Page not found"; font.pixelSize: 18; font.bold: true; color: Theme.bodyColor }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: root.page.location || ""; font.pixelSize: 12; color: Theme.bodyColor }
     }
 }

@@ -3,13 +3,14 @@ import Kinora
 
 // Shown for a route whose screen is not part of this build.
 Rectangle {
+    id: root
     property var page: ({})
-    color: "white"
+    color: Theme.surfaceColor
     Text {
         anchors.centerIn: parent
-        text: page.routeName || ""
+        text: root.page.routeName || ""
         font.pixelSize: 18
-        color: "#4F4F4F"
+        color: Theme.bodyColor
     }
     // Leaves the page (or the module, on its first page).
     CustomBackButton {

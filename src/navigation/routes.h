@@ -8,37 +8,44 @@
 
 namespace kinora {
 
-/// One route of the module: its path (segments starting with ":" are path parameters) and name.
+/// One route of the module: its path (segments starting with ":" are path parameters), name and
+/// screen.
 struct RouteDefinition {
     std::string_view path{};
     std::string_view name{};
     /// The path parameter that the route reads as a decimal integer, if any.
     std::string_view integerParameter{};
+    /// The QML file of the route's screen, under the source folder ("features/…/Screen.qml").
+    std::string_view screen{};
 };
 
 namespace routes {
 
-inline constexpr RouteDefinition directory{"/", "directory"};
-inline constexpr RouteDefinition assessments{"/assessments", "assessments"};
-inline constexpr RouteDefinition assessment{"/assessment/:assessmentId", "assessment",
-                                            "assessmentId"};
+inline constexpr RouteDefinition directory{"/", "directory", {}, "features/directory/presentation/DirectoryScreen.qml"};
+inline constexpr RouteDefinition assessments{"/assessments", "assessments", {},
+                                              "features/assessments/presentation/AssessmentsListScreen.qml"};
+inline constexpr RouteDefinition assessment{"/assessment/:assessmentId", "assessment", "assessmentId",
+                                            "features/assessments/presentation/AssessmentPreviewScreen.qml"};
 /// Takes an InitialAssessmentsConfirm as the page's value.
-inline constexpr RouteDefinition assessmentConfirm{"/assessment-confirm-screen",
-                                                   "assessment-confirm-screen"};
-inline constexpr RouteDefinition prescriptions{"/prescriptions", "prescriptions"};
-inline constexpr RouteDefinition prescription{"/prescription", "prescription"};
-inline constexpr RouteDefinition workout{"/workout", "workout"};
-inline constexpr RouteDefinition buildrSessionLoading{"/buildr-session-loading",
-                                                      "buildr-session-loading"};
-inline constexpr RouteDefinition buildrSessionOverview{"/buildr-session-overview",
-                                                       "buildr-session-overview"};
-inline constexpr RouteDefinition workoutSession{"/workout-session-screen",
-                                                "workout-session-screen"};
-inline constexpr RouteDefinition minis{"/minis", "minis"};
-inline constexpr RouteDefinition emptyKeys{"/empty-keys", "empty-keys"};
-inline constexpr RouteDefinition movementHealthDashboard{"/movement-health-dashboard",
-                                                         "movement-health-dashboard"};
-inline constexpr RouteDefinition healthScore{"/health-score", "health-score"};
+inline constexpr RouteDefinition assessmentConfirm{"/assessment-confirm-screen", "assessment-confirm-screen", {},
+                                                   "features/assessments/presentation/AssessmentConfirmScreen.qml"};
+inline constexpr RouteDefinition prescriptions{"/prescriptions", "prescriptions", {},
+                                                "features/prescriptions/presentation/PrescriptionCategoriesScreen.qml"};
+inline constexpr RouteDefinition prescription{"/prescription", "prescription", {},
+                                               "features/prescriptions/presentation/PrescriptionOverviewScreen.qml"};
+inline constexpr RouteDefinition workout{"/workout", "workout", {}, "features/workout/presentation/BuildrSessionInput.qml"};
+inline constexpr RouteDefinition buildrSessionLoading{"/buildr-session-loading", "buildr-session-loading", {},
+                                                      "features/workout/presentation/BuildrSessionLoading.qml"};
+inline constexpr RouteDefinition buildrSessionOverview{"/buildr-session-overview", "buildr-session-overview", {},
+                                                       "features/workout/presentation/BuildrSessionOverview.qml"};
+inline constexpr RouteDefinition workoutSession{"/workout-session-screen", "workout-session-screen", {},
+                                                "features/workout/presentation/WorkoutSessionScreen.qml"};
+inline constexpr RouteDefinition minis{"/minis", "minis", {}, "features/workout/presentation/WorkoutPregeneratedList.qml"};
+inline constexpr RouteDefinition emptyKeys{"/empty-keys", "empty-keys", {}, "common/ErrorEmptyKeys.qml"};
+inline constexpr RouteDefinition movementHealthDashboard{"/movement-health-dashboard", "movement-health-dashboard", {},
+                                                         "features/dashboard/presentation/MovementHealthDashboard.qml"};
+inline constexpr RouteDefinition healthScore{"/health-score", "health-score", {},
+                                              "features/health_score/presentation/HealthScoreScreen.qml"};
 
 /// Every route, in the order in which locations are matched.
 inline constexpr std::array<RouteDefinition, 14> all{

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Kinora
 
 // The countdown of `seconds`, centred in a box 110 wide, with a soft shadow. Showing it creates
@@ -33,32 +32,17 @@ Item {
         verticalAlignment: Text.AlignVCenter
         font: Theme.displayMedium
         color: root.color
-        visible: !shadow.visible
     }
 
-    // With a blur where the renderer has shaders; a plain offset copy of the text otherwise.
-    DropShadow {
-        id: shadow
-        anchors.fill: label
-        visible: GraphicsInfo.api !== GraphicsInfo.Software
-        source: label
-        horizontalOffset: 0
-        verticalOffset: 3
-        radius: 6
-        samples: 13
-        color: "#29000000"
-        transparentBorder: true
-    }
-
+    // The shadow: a copy of the text 3 below it in the shadow colour.
     Text {
         anchors.fill: label
         anchors.topMargin: 3
-        visible: !shadow.visible
         z: -1
         text: label.text
         horizontalAlignment: label.horizontalAlignment
         verticalAlignment: label.verticalAlignment
         font: label.font
-        color: "#29000000"
+        color: Theme.shadowColor
     }
 }

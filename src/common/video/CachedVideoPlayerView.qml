@@ -9,7 +9,9 @@ Item {
     id: root
 
     property string url
-    readonly property int status: player.status
+    /// Fill the whole box, cropping the video, instead of fitting it inside.
+    property bool crop: false
+    readonly property int status: player.loadState
 
     objectName: "cached-video-player-view"
     implicitWidth: 375
@@ -28,28 +30,28 @@ Item {
 
         objectName: "cached-video-player-video"
         anchors.centerIn: parent
-        width: Math.min(root.width, root.height * ratio)
-        height: width / ratio
-        visible: player.status === VideoPlayerViewModel.Ready
+        width: root.crop ? root.width : Math.min(root.width, root.height * ratio)
+        height: root.crop ? root.height : width / ratio
+        visible: player.loadState === LoadState.Data
 
         VideoOutput {
             id: output
             anchors.fill: parent
-            fillMode: VideoOutput.Stretch
+            fillMode: root.crop ? VideoOutput.PreserveAspectCrop : VideoOutput.Stretch
         }
     }
 
     Spinner {
         objectName: "cached-video-player-spinner"
         anchors.centerIn: parent
-        visible: player.status === VideoPlayerViewModel.Loading
+        visible: player.loadState === LoadState.Loading
         color: Theme.primary
     }
 
     Loader {
         objectName: "cached-video-player-empty"
         anchors.fill: parent
-        active: player.status === VideoPlayerViewModel.Error
+        active: player.loadState === LoadState.Error
         sourceComponent: EmptyVideo {}
     }
 }

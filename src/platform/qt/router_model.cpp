@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QVariantMap>
 
-#include <map>
 #include <string>
 
 #include "navigation/router_provider.h"
@@ -14,24 +13,14 @@ namespace {
 
 const char* const kModuleRoot = ":/qt/qml/Kinora/";
 
-const std::map<std::string, std::string>& screenFiles() {
-    static const std::map<std::string, std::string> files{
-        {"directory", "features/directory/presentation/DirectoryScreen.qml"},
-        {"assessments", "features/assessments/presentation/AssessmentsListScreen.qml"},
-        {"assessment", "features/assessments/presentation/AssessmentPreviewScreen.qml"},
-        {"assessment-confirm-screen", "features/assessments/presentation/AssessmentConfirmScreen.qml"},
-        {"prescriptions", "features/prescriptions/presentation/PrescriptionCategoriesScreen.qml"},
-        {"prescription", "features/prescriptions/presentation/PrescriptionOverviewScreen.qml"},
-        {"workout", "features/workout/presentation/BuildrSessionInput.qml"},
-        {"buildr-session-loading", "features/workout/presentation/BuildrSessionLoading.qml"},
-        {"buildr-session-overview", "features/workout/presentation/BuildrSessionOverview.qml"},
-        {"workout-session-screen", "features/workout/presentation/WorkoutSessionScreen.qml"},
-        {"minis", "features/workout/presentation/WorkoutPregeneratedList.qml"},
-        {"empty-keys", "common/ErrorEmptyKeys.qml"},
-        {"movement-health-dashboard", "features/dashboard/presentation/MovementHealthDashboard.qml"},
-        {"health-score", "features/health_score/presentation/HealthScoreScreen.qml"},
-    };
-    return files;
+/// The screen file that the route table declares for `routeName`; "" for an unknown name.
+std::string routeScreen(const std::string& routeName) {
+    for (const RouteDefinition& route : routes::all) {
+        if (route.name == routeName) {
+            return std::string(route.screen);
+        }
+    }
+    return {};
 }
 
 QUrl moduleFile(const std::string& relative) {
@@ -61,9 +50,8 @@ QUrl RouterModel::screenUrl(const Page& page) {
             file = "common/ErrorScreen.qml";
             break;
         case PageKind::screen:
-            if (const auto found = screenFiles().find(page.routeName);
-                found != screenFiles().end() && moduleHas(found->second)) {
-                file = found->second;
+            if (const std::string screen = routeScreen(page.routeName); !screen.empty()) {
+                file = screen;
             }
             break;
     }

@@ -13,7 +13,7 @@ namespace kinora::qt {
 /// The router's page stack as QML sees it: each page with its key, kind, location, route name,
 /// path parameters and the screen to show. Follows the router holder (a new router replaces the
 /// stack) and every change of the current router's stack.
-class RouterModel : public ViewModel {
+class RouterModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)

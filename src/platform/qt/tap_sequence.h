@@ -11,7 +11,7 @@ namespace kinora::qt {
 /// Tells a tap from a double tap. Without a double-tap action (`waitsForDoubleTap` false) every
 /// tap is reported at once; with one, a tap is reported only when no second tap follows within
 /// `interval` ms, and two taps within it are one double tap. Timed on the module's event loop.
-class TapSequence : public ViewModel {
+class TapSequence : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool waitsForDoubleTap READ waitsForDoubleTap WRITE setWaitsForDoubleTap NOTIFY

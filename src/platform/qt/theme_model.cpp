@@ -9,6 +9,7 @@
 #include "constants/style_constants.h"
 #include "persistence/module_keys_manager.h"
 #include "platform/qt/view_support.h"
+#include "theme/contrast.h"
 
 namespace kinora::qt {
 
@@ -87,6 +88,12 @@ QColor ThemeModel::shade(const QString& colorName, int key) const {
     });
     return found;
 }
+
+QColor ThemeModel::legible(const QColor& colour, const QColor& background, bool large) const {
+    return QColor::fromRgba(legibleOn(colour.rgba(), background.rgba(), large ? 3.0 : 4.5));
+}
+
+QColor ThemeModel::readableOn(const QColor& colour) const { return QColor::fromRgba(kinora::readableOn(colour.rgba())); }
 
 QFont ThemeModel::withWeight(const QFont& font, int weight) const {
     QFont changed = font;

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "constants/style_constants.h"
 #include "platform/qt/view_model.h"
 #include "theme/color_theme.h"
 #include "theme/text_theme.h"
@@ -21,7 +22,7 @@ namespace kinora::qt {
 /// colours and text styles, the primary colour and top-bar settings of the configuration, and
 /// the fixed colours and radii that every view shares. One instance per engine; it follows the
 /// theme holders for as long as the engine lives.
-class ThemeModel : public ViewModel {
+class ThemeModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
@@ -63,18 +64,42 @@ class ThemeModel : public ViewModel {
     Q_PROPERTY(QFont labelMedium READ labelMedium NOTIFY textStylesChanged)
     Q_PROPERTY(QFont labelSmall READ labelSmall NOTIFY textStylesChanged)
 
+    /// Text that the host's palette colours: body text, and headings that name no colour of
+    /// their own.
+    Q_PROPERTY(QColor textColor READ kinoraBlack NOTIFY colorsChanged)
+    Q_PROPERTY(QColor headingColor READ kinoraNavy NOTIFY colorsChanged)
+
     // Fixed.
     Q_PROPERTY(QColor red READ red CONSTANT)
     Q_PROPERTY(QColor yellow READ yellow CONSTANT)
     Q_PROPERTY(QColor green READ green CONSTANT)
     Q_PROPERTY(QColor dividerColor READ dividerColor CONSTANT)
-    /// The soft drop shadow of panels and buttons.
-    Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
-    /// Text in styles that the theme gives no colour of its own.
-    Q_PROPERTY(QColor textColor READ textColor CONSTANT)
     Q_PROPERTY(qreal smallRadius READ smallRadius CONSTANT)
     Q_PROPERTY(qreal mediumRadius READ mediumRadius CONSTANT)
     Q_PROPERTY(qreal bigRadius READ bigRadius CONSTANT)
+    KINORA_CONSTANT_PROPERTY(QColor, surfaceColor, QColor(Qt::white))
+    KINORA_CONSTANT_PROPERTY(QColor, onPrimaryColor, QColor(Qt::white))
+    KINORA_CONSTANT_PROPERTY(QColor, sheetColor, QColor::fromRgba(FixedColors::sheet))
+    KINORA_CONSTANT_PROPERTY(QColor, checkColor, QColor::fromRgba(FixedColors::checkGreen))
+    KINORA_CONSTANT_PROPERTY(QColor, shadowColor, QColor::fromRgba(FixedColors::shadow))
+    KINORA_CONSTANT_PROPERTY(QColor, textShadowColor, QColor::fromRgba(FixedColors::textShadow))
+    KINORA_CONSTANT_PROPERTY(QColor, inkColor, QColor::fromRgba(FixedColors::ink))
+    KINORA_CONSTANT_PROPERTY(QColor, inkLightColor, QColor::fromRgba(FixedColors::inkLight))
+    KINORA_CONSTANT_PROPERTY(QColor, scrimColor, QColor::fromRgba(FixedColors::scrim))
+    KINORA_CONSTANT_PROPERTY(QColor, splashColor, QColor::fromRgba(FixedColors::splash))
+    KINORA_CONSTANT_PROPERTY(QColor, timelineColor, QColor::fromRgba(FixedColors::timeline))
+    KINORA_CONSTANT_PROPERTY(QColor, sliderTrackColor, QColor::fromRgba(FixedColors::sliderTrack))
+    KINORA_CONSTANT_PROPERTY(QColor, shimmerBaseColor, QColor::fromRgba(FixedColors::shimmerBase))
+    KINORA_CONSTANT_PROPERTY(QColor, shimmerHighlightColor, QColor::fromRgba(FixedColors::shimmerHighlight))
+    KINORA_CONSTANT_PROPERTY(QColor, disabledColor, QColor::fromRgba(FixedColors::disabled))
+    // The spacing scale.
+    KINORA_CONSTANT_PROPERTY(qreal, spacingXS, Spacing::xs)
+    KINORA_CONSTANT_PROPERTY(qreal, spacingS, Spacing::s)
+    KINORA_CONSTANT_PROPERTY(qreal, spacingM, Spacing::m)
+    KINORA_CONSTANT_PROPERTY(qreal, spacingL, Spacing::l)
+    KINORA_CONSTANT_PROPERTY(qreal, spacingXL, Spacing::xl)
+    KINORA_CONSTANT_PROPERTY(qreal, spacingXXL, Spacing::xxl)
+    KINORA_CONSTANT_PROPERTY(qreal, spacingXXXL, Spacing::xxxl)
 
 public:
     static ThemeModel* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
@@ -114,14 +139,18 @@ public:
     static QColor yellow() { return QColor::fromRgba(0xFFF1E643); }
     static QColor green() { return QColor::fromRgba(0xFF38BFA7); }
     static QColor dividerColor();
-    static QColor shadowColor() { return QColor::fromRgba(0x29000000); }
-    static QColor textColor() { return QColor::fromRgba(0xDD000000); }
     static qreal smallRadius();
     static qreal mediumRadius();
     static qreal bigRadius();
 
     /// One shade (50, 100, 200, ..., 900) of a named colour of the theme ("assessments").
     Q_INVOKABLE QColor shade(const QString& colorName, int key) const;
+    /// `colour`, deepened where needed so that it reaches 4.5:1 on `background` (3:1 with
+    /// `large` for large text and shapes).
+    Q_INVOKABLE QColor legible(const QColor& colour, const QColor& background, bool large = false) const;
+    /// White or black, whichever reads on a fill of `colour` (white labels on host colours that
+    /// are too light for them turn black).
+    Q_INVOKABLE QColor readableOn(const QColor& colour) const;
     /// A text style with another weight (100..900), e.g. `Theme.withWeight(Theme.headlineSmall, 800)`.
     Q_INVOKABLE QFont withWeight(const QFont& font, int weight) const;
 

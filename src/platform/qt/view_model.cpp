@@ -5,6 +5,9 @@
 
 #include <stdexcept>
 
+#include "navigation/router_provider.h"
+#include "platform/qt/router_model.h"
+
 namespace kinora::qt {
 
 namespace {
@@ -37,5 +40,29 @@ void ViewModel::componentComplete() {
 }
 
 Store& ViewModel::store() const { return storeOf(*this); }
+
+void ViewModel::keyChanged() {
+    if (complete_) {
+        restart();
+    }
+}
+
+void ViewModel::restart() {
+    observations_.clear();
+    stop();
+    start();
+}
+
+QString ViewModel::pageParameter(const QString& name) const {
+    return page_.value(QStringLiteral("parameters")).toMap().value(name).toString();
+}
+
+const Page* ViewModel::routerPage() const {
+    const QString key = page_.value(QStringLiteral("key")).toString();
+    if (key.isEmpty()) {
+        return nullptr;
+    }
+    return RouterModel::findPage(*store().read(routerProvider), key);
+}
 
 }  // namespace kinora::qt

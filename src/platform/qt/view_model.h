@@ -2,12 +2,20 @@
 
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <any>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/store/store.h"
+#include "navigation/router.h"
+#include "platform/qt/view_property.h"
 
 namespace kinora::qt {
 
@@ -35,10 +43,17 @@ private:
 /// long as it exists. Its observations start when QML has set all its properties
 /// (`componentComplete`, which calls `start`) and end when it is destroyed, so an auto-discarded
 /// holder goes once its last view goes.
+///
+/// Properties are declared one line each (see view_property.h); a key property (one that says
+/// what to observe, declared with KINORA_KEY_PROPERTY) restarts the observations when it changes
+/// after start. Every view model takes the router's `page` that shows it, so a screen hands its
+/// page on with one binding: `SomeModel { page: root.page }`.
 class ViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ANONYMOUS
+    /// The router's page of the screen: {key, location, routeName, parameters, screen}.
+    KINORA_KEY_PROPERTY(QVariantMap, page, setPage)
 
 public:
     explicit ViewModel(QObject* parent = nullptr);
@@ -50,16 +65,52 @@ public:
 
 protected:
     Store& store() const;
-    /// Called once the view model is complete: set up the observations here.
+    /// Called once the view model is complete, and again after a key property changed: set up
+    /// the observations here (the previous ones made with `observe` are gone by then).
     virtual void start() {}
+    /// Called before a restart: drop what `start` set up beyond `observe` (held players, tasks).
+    virtual void stop() {}
 
-    /// Observes `provider` for the view model's lifetime; `onValue(value)` runs now and on change.
+    /// Observes `provider` until the next restart; `onValue(value)` runs now and on change.
     template <class P, class F>
     void observe(const P& provider, F onValue) {
         observations_.emplace_back().observe(store(), provider, std::move(onValue));
     }
 
+    /// Sets `member` to `value` and emits `signal` when they differ; answers whether it changed.
+    template <class T, class U, class Owner>
+    bool assign(T& member, U&& value, void (Owner::*signal)()) {
+        if (member == value) {
+            return false;
+        }
+        member = std::forward<U>(value);
+        emit(static_cast<Owner*>(this)->*signal)();
+        return true;
+    }
+
+    /// A key property changed: restarts the observations once the model is complete.
+    void keyChanged();
+
+    /// The path parameter `name` of the page ("" when there is none).
+    QString pageParameter(const QString& name) const;
+    /// The router page this model's `page` names, while the router's stack holds it.
+    const Page* routerPage() const;
+    /// The value pushed with this model's page, when it is a `T`.
+    template <class T>
+    std::optional<T> pageValue() const {
+        const Page* shown = routerPage();
+        if (shown == nullptr) {
+            return std::nullopt;
+        }
+        if (const auto* value = std::any_cast<T>(&shown->value)) {
+            return *value;
+        }
+        return std::nullopt;
+    }
+
 private:
+    void restart();
+
     std::vector<Observation> observations_;
     bool complete_ = false;
 };

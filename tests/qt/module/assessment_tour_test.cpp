@@ -32,32 +32,59 @@ const char* const kTwoAssessments =
     "see:assessments-list-progress=2/10 complete,"
     "tap:custom-back-button";
 
-class AssessmentTour : public DemoHostOverStdio {};
+// The same kind of walk by what a person sees and reads only: every step names a text on screen
+// or a control's accessible name, never an object name.
+const char* const kOneAssessmentByLabel =
+    "see:~0/10 complete,tap:~Toe Touch,see:~Assessment,tap:~Input score,"
+    "see:~Open the answer that matches your reach to compare it with the picture.,"
+    "tap:~Mid-shin,tap:~Confirm,see:~Complete,tap:~See all,"
+    "see:~1/10 complete,tap:~Close";
+
+class AssessmentTour : public DemoHostOverStdio {
+#ifdef KINORA_BACKEND_EXE
+protected:
+    /// Runs `tour` in the demo host against a fresh sample backend and answers the usage counters
+    /// that leaving the module sends.
+    std::string walk(const char* tour) {
+        QTemporaryDir folder;
+        testing::SampleBackendProcess backend(QStringLiteral(KINORA_BACKEND_EXE),
+                                              folder.filePath(QStringLiteral("tour.db")),
+                                              QStringLiteral("tour-key"));
+        EXPECT_FALSE(backend.url().empty()) << "the sample backend did not start";
+        launch({"--tour", tour});
+        const std::string configuration = R"({"apiKey":"tour-key","userId":"walker","startingPage":"assessments",)"
+                                          R"("apiBaseUrl":")" + backend.url() + R"("})";
+        const Frame accepted = call(1, "getResult", EncodableValue(configuration));
+        EXPECT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
+        const auto sent = nextFrame(120'000);
+        if (!sent) {
+            ADD_FAILURE() << "the tour did not reach the end";
+            return {};
+        }
+        const MethodCall result = StandardMethodCodec::decodeMethodCall(sent->message);
+        EXPECT_EQ(result.method, "receiveResult");
+        send({3, sent->id, std::string(kHostChannelName), StandardMethodCodec::encodeSuccessEnvelope(EncodableValue{})});
+        const auto* counters = result.arguments.getIf<std::string>();
+        return counters != nullptr ? *counters : std::string();
+    }
+#endif
+};
 
 TEST_F(AssessmentTour, SubmitsAOneSidedAndABilateralAssessmentAndHandsBackTheCounters) {
 #ifndef KINORA_BACKEND_EXE
     GTEST_SKIP() << "the sample backend is not built";
 #else
-    QTemporaryDir folder;
-    testing::SampleBackendProcess backend(QStringLiteral(KINORA_BACKEND_EXE),
-                                          folder.filePath(QStringLiteral("tour.db")),
-                                          QStringLiteral("tour-key"));
-    ASSERT_FALSE(backend.url().empty()) << "the sample backend did not start";
-    launch({"--tour", kTwoAssessments});
+    EXPECT_EQ(walk(kTwoAssessments), R"({"assessmentsStarted":0,"assessmentsSubmitted":2,"exercisesViewed":0,)"
+                                     R"("workoutsStarted":0,"workoutsCompleted":0})");
+#endif
+}
 
-    const std::string configuration = R"({"apiKey":"tour-key","userId":"walker","startingPage":"assessments",)"
-                                      R"("apiBaseUrl":")" + backend.url() + R"("})";
-    const Frame accepted = call(1, "getResult", EncodableValue(configuration));
-    ASSERT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
-
-    const auto sent = nextFrame(120'000);
-    ASSERT_TRUE(sent.has_value()) << "the tour did not reach the end";
-    const MethodCall result = StandardMethodCodec::decodeMethodCall(sent->message);
-    EXPECT_EQ(result.method, "receiveResult");
-    EXPECT_EQ(result.arguments, EncodableValue(std::string(
-                                    R"({"assessmentsStarted":0,"assessmentsSubmitted":2,"exercisesViewed":0,)"
-                                    R"("workoutsStarted":0,"workoutsCompleted":0})")));
-    send({3, sent->id, std::string(kHostChannelName), StandardMethodCodec::encodeSuccessEnvelope(EncodableValue{})});
+TEST_F(AssessmentTour, WalksOneAssessmentByWhatAPersonSeesAlone) {
+#ifndef KINORA_BACKEND_EXE
+    GTEST_SKIP() << "the sample backend is not built";
+#else
+    EXPECT_EQ(walk(kOneAssessmentByLabel), R"({"assessmentsStarted":0,"assessmentsSubmitted":1,"exercisesViewed":0,)"
+                                           R"("workoutsStarted":0,"workoutsCompleted":0})");
 #endif
 }
 

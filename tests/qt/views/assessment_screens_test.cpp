@@ -1,5 +1,7 @@
 #include <QQmlContext>
+#include <QFont>
 #include <QQmlProperty>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,14 +104,13 @@ protected:
         return heading ? textOf(heading) : QString();
     }
 
-    /// The side word of the question ("Left", "Right"), or "" when it names none.
+    /// The side word of the question ("Left", "Right"): the coloured run of its styled text, or
+    /// "" when it names none.
     QString sideWord() {
-        for (const QVariant& run : property(view.find(QStringLiteral("assessment-question")), "runs").toList()) {
-            if (run.toMap().value(QStringLiteral("styled")).toBool()) {
-                return run.toMap().value(QStringLiteral("text")).toString().trimmed();
-            }
-        }
-        return {};
+        static const QRegularExpression coloured(QStringLiteral("<font color=\"[^\"]+\">([^<]*)</font>"));
+        const QRegularExpressionMatch match =
+            coloured.match(textOf(view.find(QStringLiteral("assessment-question"))));
+        return match.hasMatch() ? match.captured(1).trimmed() : QString();
     }
 
     void tapOutside() {
@@ -386,6 +387,103 @@ TEST_F(AssessmentScreens, FailedSubmissionShowsTheErrorAlertWhichCloseOrATapOuts
         EXPECT_EQ(view.find(QStringLiteral("assessment-error-alert")), nullptr) << "closed by button " << byCloseButton;
         view.unload();
     }
+}
+
+// ---- what a user sees at 390 × 844 ----
+
+/// The item's rectangle in the window.
+QRectF sceneRect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+TEST_F(AssessmentScreens, ALongTitleWrapsAndLeavesTheBackButtonFreeAndTappable) {
+    backend->single[7] = makeAssessment(7, "Single-Leg Balance On An Unstable Surface With Your Eyes Closed");
+    startOn("assessments");
+    router()->push("/assessment/7");
+    ASSERT_NE(load(QStringLiteral("AssessmentPreviewScreen { page: ({ key: '1/%1', parameters: { assessmentId: '7' } }) }")
+                       .arg(router()->currentPage().key)),
+              nullptr);
+    view.advance(1s);
+    QQuickItem* back = view.find(QStringLiteral("custom-back-button"));
+    QQuickItem* card = view.find(QStringLiteral("assessment-preview-title-card"));
+    QQuickItem* label = view.find(QStringLiteral("assessment-preview-label"));
+    ASSERT_TRUE(back && card && label);
+    EXPECT_FALSE(sceneRect(card).intersects(sceneRect(back))) << "the card stays clear of the back button";
+    EXPECT_LE(sceneRect(card).right(), 390);
+    EXPECT_GT(label->height(), 1.5 * label->property("font").value<QFont>().pixelSize()) << "the name wraps";
+
+    view.tap(back);
+    EXPECT_EQ(router()->currentLocation(), "/assessments") << "the back button took the tap";
+}
+
+TEST_F(AssessmentScreens, EveryMultipleChoiceAnswerIsOnScreenAboveTheConfirmButton) {
+    Assessment assessment = makeAssessment(1, "Overhead reach");
+    assessment.assessmentType = "Multiple Choice";
+    assessment.assessmentQuestion = "How high can you reach with both arms straight above your head?";
+    assessment.answeringDirections = "Choose the answer that is closest to what you managed.";
+    for (int i = 1; i <= 4; ++i) {
+        assessment.availableAssessmentValues.push_back(answer(std::to_string(i)));
+    }
+    ASSERT_NE(openConfirm({.assessment = assessment}), nullptr);
+    view.settle();
+    const auto buttons = view.findAll(QStringLiteral("multiple-choice-button"));
+    ASSERT_EQ(buttons.size(), 4u);
+    const QRectF confirm = sceneRect(view.find(QStringLiteral("confirm-button")));
+    for (QQuickItem* button : buttons) {
+        const QRectF shown = sceneRect(button);
+        EXPECT_GE(shown.top(), 0);
+        EXPECT_LE(shown.bottom(), confirm.top()) << textOf(button).toStdString() << " is hidden below the fold";
+    }
+}
+
+TEST_F(AssessmentScreens, ClosingTheErrorAlertOverTheAnswersLeavesThemCleared) {
+    backend->failures = {{"submitAssessmentValue", "offline"}};
+    Assessment assessment = makeAssessment(1, "Toe touch");
+    assessment.assessmentType = "Drop-down";
+    for (int i = 1; i <= 6; ++i) {
+        assessment.availableAssessmentValues.push_back(answer(std::to_string(i)));
+    }
+    ASSERT_NE(openConfirm({.assessment = assessment}), nullptr);
+    view.tap(view.findAll(QStringLiteral("drop-down-header")).at(2));
+    view.tap(view.find(QStringLiteral("confirm-button")));
+    view.advance(1s);
+    QQuickItem* close = view.find(QStringLiteral("assessment-error-alert-close"));
+    ASSERT_NE(close, nullptr);
+    const QPointF at = sceneRect(close).center();
+    bool headerBelow = false;
+    for (QQuickItem* header : view.findAll(QStringLiteral("custom-expansion-panel-header"))) {
+        headerBelow = headerBelow || sceneRect(header).contains(at);
+    }
+    ASSERT_TRUE(headerBelow) << "the case needs a panel header under the Close button";
+
+    view.tap(close);
+    view.settle();
+    EXPECT_EQ(view.find(QStringLiteral("assessment-error-alert")), nullptr);
+    EXPECT_FALSE(controller(assessment).state().currentAvailableAssessmentValue) << "the tap reached the answers";
+    EXPECT_FALSE(view.find(QStringLiteral("confirm-button"))->isEnabled());
+}
+
+TEST_F(AssessmentScreens, TextColoursFollowTheHostPalette) {
+    const QColor black = QColor::fromRgba(0xFF101820);
+    const QColor navy = QColor::fromRgba(0xFF2A1040);
+    ModuleKeysUpdate update = parseModuleKeysMessage(
+        R"({"apiKey": "k", "userId": "u", "theme": {"colors": {"kinora_black": "#101820", "kinora_navy": "#2A1040"}}})");
+    view.store().notifier(moduleKeysManagerProvider).updateModuleKeys(update);
+    view.settle();
+
+    backend->failures = {{"submitAssessmentValue", "offline"}};
+    Assessment assessment = makeAssessment(1, "Squat");
+    assessment.assessmentType = "Video-Slider";  // without a video: the empty-video caption
+    ASSERT_NE(openConfirm({.assessment = assessment}), nullptr);
+    view.settle();
+    EXPECT_EQ(property(view.find(QStringLiteral("assessment-question")), "color").value<QColor>(), black);
+    EXPECT_EQ(property(view.find(QStringLiteral("assessment-directions")), "color").value<QColor>(), black);
+    EXPECT_EQ(property(view.find(QStringLiteral("empty-video-text")), "color").value<QColor>(), black);
+
+    controller(assessment).setAssessmentValue(answer("1"));
+    view.settle();
+    view.tap(view.find(QStringLiteral("confirm-button")));
+    view.advance(1s);
+    EXPECT_EQ(property(view.find(QStringLiteral("assessment-error-alert-title")), "color").value<QColor>(), navy);
+    EXPECT_EQ(property(view.find(QStringLiteral("assessment-error-alert-message")), "color").value<QColor>(), black);
 }
 
 class CompleteDialog : public AssessmentScreens {

@@ -20,7 +20,7 @@
 #include "features/assessments/domain/initial_assessments_confirm.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
 #include "persistence/module_keys_manager.h"
-#include "platform/qt/assessment_input_video_slider_model.h"
+#include "features/assessments/presentation/qt/video_slider_model.h"
 #include "platform/qt/media_backend.h"
 #include "platform/qt/qt_video_player.h"
 #include "platform/qt/record_handle.h"
@@ -589,7 +589,7 @@ int main(int argc, char** argv) {
                 // The player opens in real time.
                 QElapsedTimer waited;
                 waited.start();
-                while (player->status() == kinora::qt::VideoSliderModel::Loading && waited.elapsed() < 5000) {
+                while (player->loadState() == kinora::qt::LoadState::Loading && waited.elapsed() < 5000) {
                     QTest::qWait(50);
                     view.settle();
                 }

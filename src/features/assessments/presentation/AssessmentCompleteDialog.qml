@@ -30,12 +30,12 @@ Popup {
     padding: 0
 
     Overlay.modal: Rectangle {
-        color: "#80000000"
+        color: Theme.scrimColor
     }
 
     background: Item {}
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         objectName: "assessment-complete-dialog"
 
         // Placed by anchors rather than a positioner, so the buttons are where they show as soon
@@ -63,7 +63,7 @@ Popup {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: root.title.toUpperCase()
                         font: Theme.labelSmall
-                        color: Theme.assessments
+                        color: Theme.legible(Theme.assessments, card.color)
                     }
 
                     Text {
@@ -71,7 +71,9 @@ Popup {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: root.heading
                         font: Theme.headlineLarge
-                        color: Theme.kinoraNavy
+                        color: Theme.legible(Theme.kinoraNavy, card.color)
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                 }
             }
@@ -94,9 +96,9 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     width: videoRow.tabWidth
                     height: videoRow.cardSize * 0.7
-                    color: "white"
+                    color: Theme.surfaceColor
                     radius: 8
-                    Rectangle { anchors.left: parent.left; width: parent.width / 2; height: parent.height; color: "white" }
+                    Rectangle { anchors.left: parent.left; width: parent.width / 2; height: parent.height; color: Theme.surfaceColor }
                 }
 
                 Rectangle {
@@ -105,12 +107,14 @@ Popup {
                     width: videoRow.cardSize
                     height: videoRow.cardSize
                     radius: Theme.mediumRadius
-                    color: "white"
+                    color: Theme.surfaceColor
 
+                    // The video fills the card inside an even white frame, whatever its shape.
                     CachedVideoPlayerView {
                         anchors.fill: parent
-                        anchors.margins: 8
+                        anchors.margins: Theme.spacingS
                         clip: true
+                        crop: true
                         url: root.videoUrl
                     }
 
@@ -126,9 +130,9 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     width: videoRow.tabWidth
                     height: videoRow.cardSize * 0.7
-                    color: "white"
+                    color: Theme.surfaceColor
                     radius: 8
-                    Rectangle { anchors.right: parent.right; width: parent.width / 2; height: parent.height; color: "white" }
+                    Rectangle { anchors.right: parent.right; width: parent.width / 2; height: parent.height; color: Theme.surfaceColor }
                 }
             }
 
@@ -141,25 +145,34 @@ Popup {
                 visible: root.hasPrimary
                 label: root.primaryLabel
                 color: Theme.assessments
-                action: function() { if (root.hasPrimary) root.primaryAction() }
+                action: function() {
+                    const act = root.primaryAction
+                    if (root.hasPrimary)
+                        act()
+                }
             }
 
-            Item {
+            Rectangle {
                 id: secondaryButton
                 objectName: "assessment-complete-dialog-secondary"
                 anchors.top: root.hasPrimary ? primaryButton.bottom : videoRow.bottom
-                anchors.topMargin: root.hasPrimary ? 12 : 24
+                anchors.topMargin: root.hasPrimary ? Theme.spacingM : Theme.spacingXL
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: secondaryText.implicitWidth + 32
-                height: 44
+                // A text button on its own light surface: the dimmed backdrop behind would leave
+                // its label unreadable.
+                width: 300
+                height: 50
+                radius: Theme.bigRadius
+                color: Theme.surfaceColor
 
                 Accessible.role: Accessible.Button
                 Accessible.name: secondaryText.text
                 Accessible.onPressAction: activate()
 
                 function activate() {
-                    if (typeof root.secondaryAction === "function")
-                        root.secondaryAction()
+                    const act = root.secondaryAction
+                    if (typeof act === "function")
+                        act()
                 }
 
                 Text {
@@ -167,12 +180,12 @@ Popup {
                     anchors.centerIn: parent
                     text: root.secondaryLabel.toUpperCase()
                     font: Theme.labelLarge
-                    color: Theme.assessments
+                    color: Theme.legible(Theme.assessments, secondaryButton.color)
                 }
 
                 Rectangle {
                     anchors.fill: parent
-                    radius: 8
+                    radius: parent.radius
                     color: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.12)
                     opacity: secondaryTap.pressed ? 1 : 0
                 }

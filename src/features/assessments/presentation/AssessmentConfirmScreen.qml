@@ -8,7 +8,7 @@ import Kinora
 Item {
     id: root
 
-    property var page
+    property var page: ({})
     /// The record to answer as a handle, instead of the page's value.
     property var initial
 
@@ -16,7 +16,7 @@ Item {
 
     AssessmentConfirmModel {
         id: model
-        pageKey: root.page && root.page.key ? root.page.key : ""
+        page: root.page
         initial: root.initial
         onSwitchSidesRequested: switchSides.open()
         onSubmissionFailed: (text) => {
@@ -27,13 +27,14 @@ Item {
     }
 
     AssessmentPageFrame {
+        id: frame
         anchors.fill: parent
 
         header: Rectangle {
-            width: Math.max(tabText.implicitWidth + 40, 120)
+            width: Math.min(frame.headerMaxWidth, Math.max(tabText.implicitWidth + 40, 120))
             height: tabText.implicitHeight + 20
             radius: Theme.smallRadius
-            color: "white"
+            color: Theme.surfaceColor
 
             SoftShadow {
                 radius: parent.radius
@@ -43,7 +44,9 @@ Item {
                 id: tabText
                 objectName: "assessment-confirm-tab"
                 anchors.centerIn: parent
-                text: (model.assessment.label || "").toUpperCase()
+                width: Math.min(implicitWidth, frame.headerMaxWidth - 40)
+                text: model.label.toUpperCase()
+                elide: Text.ElideRight
                 font: Theme.labelSmall
                 color: Theme.assessments
             }
@@ -57,7 +60,7 @@ Item {
 
             AssessmentQuestion {
                 width: parent.width
-                runs: model.questionRuns
+                text: model.question
             }
 
             Text {
@@ -78,7 +81,8 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 90
-            assessment: model.ready ? model.assessment : null
+            ready: model.ready
+            inputName: model.inputName
             handle: model.assessmentHandle
         }
     }
@@ -96,9 +100,9 @@ Item {
 
     AssessmentCompleteDialog {
         id: switchSides
-        title: model.assessment.label || ""
+        title: model.label
         heading: "Switch sides"
-        videoUrl: model.assessment.assessmentVideo || ""
+        videoUrl: model.videoUrl
         primaryLabel: "Go ahead"
         primaryAction: function() { switchSides.close() }
         secondaryLabel: "Go back"
@@ -110,9 +114,9 @@ Item {
 
     AssessmentCompleteDialog {
         id: complete
-        title: model.assessment.label || ""
+        title: model.label
         heading: "Complete"
-        videoUrl: model.assessment.assessmentVideo || ""
+        videoUrl: model.videoUrl
         primaryLabel: model.primaryLabel
         primaryAction: !model.hasPrimary ? null
             : model.hasNextSubAssessment ? function() { model.primaryAction() }

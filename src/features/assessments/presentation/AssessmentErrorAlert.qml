@@ -9,6 +9,10 @@ Popup {
 
     property string message
 
+    function closeAfterTap() {
+        closeLater.start()
+    }
+
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 80, 320) : 280
@@ -17,13 +21,20 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 24
 
+    // Closes once the tap that asked for it has been delivered in full.
+    Timer {
+        id: closeLater
+        interval: 0
+        onTriggered: root.close()
+    }
+
     Overlay.modal: Rectangle {
-        color: "#80000000"
+        color: Theme.scrimColor
     }
 
     background: Rectangle {
         radius: 28
-        color: "white"
+        color: Theme.surfaceColor
 
         SoftShadow {
             radius: parent.radius
@@ -32,7 +43,7 @@ Popup {
         }
     }
 
-    contentItem: Column {
+    contentItem: Column { // qmllint disable deferred-property-id
         objectName: "assessment-error-alert"
         spacing: 16
 
@@ -40,7 +51,9 @@ Popup {
             objectName: "assessment-error-alert-title"
             text: "Error"
             font: Theme.headlineSmall
-            color: Theme.textColor
+            color: Theme.headingColor
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
 
         Text {
@@ -64,18 +77,21 @@ Popup {
 
                 Accessible.role: Accessible.Button
                 Accessible.name: closeText.text
-                Accessible.onPressAction: root.close()
+                Accessible.onPressAction: root.closeAfterTap()
 
                 Text {
                     id: closeText
                     anchors.centerIn: parent
                     text: "Close"
                     font: Theme.labelLarge
-                    color: Theme.primary
+                    color: Theme.legible(Theme.primary, Theme.surfaceColor)
                 }
 
-                TapHandler {
-                    onTapped: root.close()
+                // Takes the whole tap (press, release and the mouse events made from a touch) and
+                // closes only once it is over, so nothing of it reaches what lies below.
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.closeAfterTap()
                 }
             }
         }

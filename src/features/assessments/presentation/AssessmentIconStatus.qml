@@ -12,7 +12,7 @@ Rectangle {
     width: diameter
     height: diameter
     radius: diameter / 2
-    color: "#43BE4D"
+    color: Theme.checkColor
 
     SoftShadow {
         radius: root.radius
@@ -29,7 +29,7 @@ Rectangle {
 
         ShapePath {
             strokeWidth: -1
-            fillColor: "white"
+            fillColor: Theme.onPrimaryColor
             PathSvg { path: "M9 16.17L4.83 12l-1.42 1.41L9 19 21 7l-1.41-1.41z" }
         }
     }

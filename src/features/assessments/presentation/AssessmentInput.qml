@@ -1,47 +1,33 @@
 import QtQuick
 import Kinora
 
-// The answer input of an assessment, chosen by its type; a type without an input shows
-// "Assessment type not defined" (nothing can be chosen then).
+// The answer input of an assessment, named by its view model after the assessment's type; a
+// type without an input shows "Assessment type not defined" (nothing can be chosen then).
 Item {
     id: root
 
-    /// The assessment's fields (its type) and its record handle, which the input receives.
-    property var assessment: null
+    /// Whether the assessment is known, the input's name ("" for none) and the record handle
+    /// that the input receives.
+    property bool ready: false
+    property string inputName: ""
     property var handle: null
-    readonly property string inputName: assessment ? _getAssessmentByType(assessment.assessmentType) : ""
-
-    // The input of each type, compared exactly, letter case included.
-    function _getAssessmentByType(type) {
-        switch (type) {
-        case "Drop-down":
-            return "AssessmentTypeDropDown"
-        case "Video-Slider":
-            return "AssessmentTypeSlider"
-        case "Multiple Choice":
-            return "AssessmentTypeMultipleChoice"
-        case "Discrete slider":
-            return "AssessmentTypeDiscreteSlider"
-        default:
-            return ""
-        }
-    }
 
     function reload() {
-        if (assessment && inputName !== "")
+        if (ready && inputName !== "")
             input.setSource("inputs/" + inputName + ".qml", { assessment: handle })
         else
             input.source = ""
     }
 
     objectName: "assessment-input"
+    onReadyChanged: reload()
     onInputNameChanged: reload()
     onHandleChanged: reload()
 
     Text {
         objectName: "assessment-type-not-defined"
         anchors.centerIn: parent
-        visible: root.assessment !== null && root.inputName === ""
+        visible: root.ready && root.inputName === ""
         text: "Assessment type not defined"
         font: Theme.bodyLarge
         color: Theme.bodyColor

@@ -6,13 +6,16 @@ import Kinora
 RoundedContainer {
     id: root
 
-    property var assessment: ({})
+    required property string label
+    required property string description
+    required property string assessmentThumbnail
+    required property bool hasUserData
 
     objectName: "assessment-item"
     color: Theme.kinoraBeige
     radius: Theme.smallRadius
     implicitHeight: thumbnailPart.width > 0 ? Math.max(thumbnailPart.width, texts.implicitHeight) + 24 : 100
-    Accessible.name: assessment.label || ""
+    Accessible.name: label
 
     Row {
         id: parts
@@ -35,12 +38,12 @@ RoundedContainer {
                 width: Math.min(parent.width - 8, parent.height)
                 height: width
                 radius: Theme.smallRadius
-                color: "white"
+                color: Theme.surfaceColor
 
                 CachedImage {
                     anchors.fill: parent
                     anchors.margins: 4
-                    url: root.assessment.assessmentThumbnail || ""
+                    url: root.assessmentThumbnail
                     fillMode: Image.PreserveAspectCrop
                     clip: true
                 }
@@ -56,7 +59,7 @@ RoundedContainer {
             Text {
                 objectName: "assessment-item-label"
                 width: parent.width
-                text: root.assessment.label || ""
+                text: root.label
                 font: Theme.titleSmall
                 color: Theme.kinoraNavy
                 wrapMode: Text.WordWrap
@@ -65,7 +68,7 @@ RoundedContainer {
             Text {
                 objectName: "assessment-item-description"
                 width: parent.width
-                text: root.assessment.description || ""
+                text: root.description
                 font: Theme.bodyMedium
                 color: Theme.bodyColor
                 wrapMode: Text.WordWrap
@@ -81,7 +84,7 @@ RoundedContainer {
             AssessmentIconStatus {
                 anchors.centerIn: parent
                 diameter: 25
-                visible: root.assessment.hasUserData === true
+                visible: root.hasUserData
             }
         }
     }

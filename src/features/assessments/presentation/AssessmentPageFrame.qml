@@ -11,6 +11,9 @@ Rectangle {
     property alias header: headerArea.data
     property real sheetTop: 72
     property real contentTop: 124
+    /// The widest the header may be: it stays clear of the back button on both sides, so the
+    /// button is never covered.
+    readonly property real headerMaxWidth: headerRow.width - 2 * (backButton.width + Theme.spacingM)
 
     color: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1)
     clip: true
@@ -20,7 +23,7 @@ Rectangle {
         width: parent.width
         height: root.height - y + radius
         radius: Theme.mediumRadius
-        color: "white"
+        color: Theme.surfaceColor
     }
 
     Item {
@@ -30,21 +33,23 @@ Rectangle {
     }
 
     Item {
-        x: 24
+        id: headerRow
+        x: Theme.spacingXL
         y: 36
-        width: parent.width - 48
+        width: parent.width - 2 * Theme.spacingXL
         height: 72
-
-        CustomBackButton {
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-        }
 
         Item {
             id: headerArea
             anchors.centerIn: parent
             width: childrenRect.width
             height: childrenRect.height
+        }
+
+        CustomBackButton {
+            id: backButton
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 }

@@ -7,19 +7,23 @@ import Kinora
 AssessmentPageFrame {
     id: root
 
-    property var assessment: ({})
+    required property var assessment
 
     signal inputScore()
 
     objectName: "assessment-preview-content"
 
+    // A long name wraps onto a second line (and is then cut short) inside the room the back button
+    // leaves.
     header: RoundedContainer {
-        width: Math.max(titleColumn.implicitWidth + 48, 180)
-        height: titleColumn.implicitHeight + 24
+        objectName: "assessment-preview-title-card"
+        width: Math.min(root.headerMaxWidth, Math.max(titleColumn.implicitWidth + 2 * Theme.spacingXL, 180))
+        height: titleColumn.implicitHeight + Theme.spacingXL
 
         Column {
             id: titleColumn
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * Theme.spacingL)
             spacing: 2
 
             Text {
@@ -31,29 +35,37 @@ AssessmentPageFrame {
 
             Text {
                 objectName: "assessment-preview-label"
+                width: Math.min(implicitWidth, root.headerMaxWidth - 2 * Theme.spacingL)
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.assessment.label || ""
                 font: Theme.headlineMedium
-                color: Theme.textColor
+                color: Theme.headingColor
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
         }
     }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 16
+        spacing: Theme.spacingL
 
         CachedVideoPlayerView {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(implicitHeight, root.height * 0.3)
+            // The same full-width video box as on the other screens, smaller only on short ones.
+            Layout.preferredHeight: Math.min(implicitHeight, Math.max(root.height * 0.45, 200))
             url: root.assessment.assessmentVideo || ""
         }
 
         Flickable {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
+            Layout.leftMargin: Theme.spacingXL
+            Layout.rightMargin: Theme.spacingXL
             clip: true
             contentHeight: instructions.height
             boundsBehavior: Flickable.StopAtBounds
@@ -75,7 +87,7 @@ AssessmentPageFrame {
 
         PoweredByBottom {
             Layout.fillWidth: true
-            color: "white"
+            color: Theme.surfaceColor
             shadow: false
         }
     }

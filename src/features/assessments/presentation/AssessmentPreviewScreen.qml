@@ -1,43 +1,28 @@
 import QtQuick
 import Kinora
 
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
 // The route "/assessment/:assessmentId": the preview of one assessment, its loading view or the
 // error view.
-Item {
+LoadStateView {
     id: root
 
-    property var page
+    property var page: ({})
 
     objectName: "assessment-preview-screen"
-
-    AssessmentPreviewModel {
-        id: model
-        assessmentId: root.page && root.page.parameters ? root.page.parameters.assessmentId || "" : ""
+    model: AssessmentPreviewModel {
+        id: preview
+        page: root.page
     }
-
-    Loader {
-        anchors.fill: parent
-        sourceComponent: model.status === AssessmentPreviewModel.Data ? contentView
-            : model.status === AssessmentPreviewModel.Error ? errorView : loadingView
-    }
-
-    Component {
-        id: contentView
-        AssessmentPreviewContent {
-            assessment: model.assessment
-            onInputScore: model.inputScore()
-        }
-    }
-
-    Component {
-        id: loadingView
+    loadingView: Component {
         AssessmentPreviewLoading {}
     }
-
-    Component {
-        id: errorView
-        ErrorScreen {
-            error: model.errorText
+    dataView: Component {
+        AssessmentPreviewContent {
+            assessment: preview.assessment // qmllint disable unqualified
+            onInputScore: preview.inputScore() // qmllint disable unqualified
         }
     }
 }

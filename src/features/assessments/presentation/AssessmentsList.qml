@@ -1,21 +1,24 @@
 import QtQuick
 import Kinora
 
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
 // The loaded assessments list: the title, the progress ("2/5 complete") and one card per
 // assessment, scrolling together; the footer casts its shadow from six assessments on.
 StackedPageFrame {
     id: root
 
-    property var assessments: []
-    property int completedCount: 0
+    required property RecordListModel assessments
+    required property int completedCount
 
-    signal assessmentTapped(var id)
+    signal assessmentTapped(real id)
 
     objectName: "assessments-list"
     backgroundColor: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1)
     sheetTop: 192
     showFooter: true
-    footerShadow: assessments.length >= 6
+    footerShadow: assessments.count >= 6
 
     ListView {
         id: list
@@ -27,7 +30,7 @@ StackedPageFrame {
         bottomMargin: 24
 
         header: Column {
-            width: list.width
+            width: list.width // qmllint disable unqualified
             topPadding: 40
             bottomPadding: 32
             spacing: 8
@@ -43,7 +46,7 @@ StackedPageFrame {
                     y: 3
                     text: title.text
                     font: title.font
-                    color: "#1A000000"
+                    color: Theme.textShadowColor
                 }
 
                 Text {
@@ -58,19 +61,18 @@ StackedPageFrame {
             Text {
                 objectName: "assessments-list-progress"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.completedCount + "/" + root.assessments.length + " complete"
+                text: root.completedCount + "/" + root.assessments.count + " complete" // qmllint disable unqualified
                 font: Theme.titleMedium
                 color: Theme.bodyColor
             }
         }
 
         delegate: AssessmentItem {
-            required property var modelData
+            required property real rowKey
 
             x: 24
             width: ListView.view.width - 48
-            assessment: modelData
-            tapAction: function() { root.assessmentTapped(modelData.id) }
+            tapAction: function() { root.assessmentTapped(rowKey) }
         }
     }
 }

@@ -1,42 +1,28 @@
 import QtQuick
 import Kinora
 
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
 // The route "/assessments": the list of assessments, its loading view or the error view.
-Item {
+LoadStateView {
     id: root
 
-    property var page
+    property var page: ({})
 
     objectName: "assessments-list-screen"
-
-    AssessmentsListModel {
-        id: model
+    model: AssessmentsListModel {
+        id: list
+        page: root.page
     }
-
-    Loader {
-        anchors.fill: parent
-        sourceComponent: model.status === AssessmentsListModel.Data ? listView
-            : model.status === AssessmentsListModel.Error ? errorView : loadingView
-    }
-
-    Component {
-        id: listView
-        AssessmentsList {
-            assessments: model.assessments
-            completedCount: model.completedCount
-            onAssessmentTapped: (id) => model.openAssessment(id)
-        }
-    }
-
-    Component {
-        id: loadingView
+    loadingView: Component {
         AssessmentsLoadingList {}
     }
-
-    Component {
-        id: errorView
-        ErrorScreen {
-            error: model.errorText
+    dataView: Component {
+        AssessmentsList {
+            assessments: list.assessments // qmllint disable unqualified
+            completedCount: list.completedCount // qmllint disable unqualified
+            onAssessmentTapped: (id) => list.openAssessment(id)
         }
     }
 }

@@ -1,6 +1,9 @@
 import QtQuick
 import Kinora
 
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
 // One panel of a CustomExpansionPanelList: a beige card whose header row (the header view and a
 // status icon) is one tap target, and whose body opens below it while the panel is expanded.
 //
@@ -10,6 +13,12 @@ import Kinora
 // changes `isExpanded`.
 Item {
     id: root
+
+    // The text a header view shows, if it has one (headers are made by the owner).
+    function headerText(view) {
+        const key = "text"
+        return view && view[key] !== undefined ? String(view[key]) : ""
+    }
 
     property int index: 0
     property bool isExpanded: false
@@ -67,7 +76,7 @@ Item {
             radius: card.radius
             blur: 8
             offsetY: 3
-            color: "#33000000"
+            color: Theme.shadowColor
         }
 
         Item {
@@ -77,7 +86,7 @@ Item {
             height: headerBox.height
 
             Accessible.role: Accessible.Button
-            Accessible.name: headerLoader.item && headerLoader.item.text !== undefined ? headerLoader.item.text : "panel " + root.index
+            Accessible.name: root.headerText(headerLoader.item) || "panel " + root.index
             Accessible.onPressAction: root.headerTapped(root.index, root.isExpanded)
 
             // The touch feedback: rounded like the card, with square lower corners while the body
@@ -85,7 +94,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: root.radius
-                color: "#1F000000"
+                color: Theme.inkColor
                 opacity: tap.pressed ? 1 : 0
 
                 Behavior on opacity {
@@ -104,7 +113,7 @@ Item {
             Item {
                 id: headerBox
                 width: parent.width - statusIcon.width - 8
-                height: Math.max(48, headerLoader.item ? headerLoader.item.implicitHeight : 0)
+                height: Math.max(48, headerLoader.item ? (headerLoader.item as Item).implicitHeight : 0)
 
                 Behavior on height {
                     NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
@@ -141,12 +150,12 @@ Item {
                         id: icon
 
                         required property var modelData
-                        property real shown: root.isExpanded === modelData.open ? 1 : 0
+                        property real shown: root.isExpanded === modelData.open ? 1 : 0 // qmllint disable unqualified
 
                         objectName: modelData.name
                         anchors.fill: parent
                         path: modelData.path
-                        color: modelData.open ? "#43BE4D" : Theme.iconsColor
+                        color: modelData.open ? Theme.checkColor : Theme.iconsColor
                         visible: shown > 0
                         scale: shown
                         rotation: 270 + 90 * shown

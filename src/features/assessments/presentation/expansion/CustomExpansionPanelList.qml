@@ -1,6 +1,9 @@
 import QtQuick
 import Kinora
 
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
 // A column of expandable panels (CustomExpansionPanel), one per flag of `expanded`, with a gap
 // of 16 setting each open panel apart from its closed neighbours. Every panel is made from
 // `headerBuilder` and `body` (see CustomExpansionPanel).
@@ -24,7 +27,7 @@ Column {
     }
 
     Repeater {
-        model: layout
+        model: layout.elements
 
         Item {
             id: element
@@ -34,18 +37,18 @@ Column {
             required property string key
 
             objectName: isGap ? "custom-expansion-panel-gap" : "custom-expansion-panel-slot"
-            width: root.width
-            height: isGap ? 16 : (panel.item ? panel.item.implicitHeight : 0)
+            width: root.width // qmllint disable unqualified
+            height: isGap ? 16 : (panel.item ? (panel.item as Item).implicitHeight : 0)
 
             Loader {
                 id: panel
                 active: !element.isGap
                 width: parent.width
                 sourceComponent: CustomExpansionPanel {
-                    index: element.panelIndex
-                    isExpanded: !!root.expanded[element.panelIndex]
-                    headerBuilder: root.headerBuilder
-                    body: root.body
+                    index: element.panelIndex // qmllint disable unqualified
+                    isExpanded: !!root.expanded[element.panelIndex] // qmllint disable unqualified
+                    headerBuilder: root.headerBuilder // qmllint disable unqualified
+                    body: root.body // qmllint disable unqualified
                     onHeaderTapped: function(index, wasExpanded) {
                         if (typeof root.expansionCallback === "function")
                             root.expansionCallback(index, wasExpanded)

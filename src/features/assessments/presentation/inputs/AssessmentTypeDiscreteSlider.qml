@@ -23,7 +23,7 @@ Item {
         id: internal
 
         property real position: 0
-        readonly property int count: answers.values.length
+        readonly property int count: answers.values.count
         readonly property int shown: Math.max(0, Math.min(count - 1, Math.round(position)))
     }
 
@@ -56,11 +56,12 @@ Item {
             width: parent.width - 32
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8
+            label: "Answer"
             maximum: Math.max(0, internal.count - 1)
             values: [internal.position]
             dragCompletedAction: function(values) {
                 internal.position = values[0]
-                answers.chooseBlank(answers.values[internal.shown].value)
+                answers.chooseBlank(answers.values.get(internal.shown).value)
             }
         }
     }

@@ -1,6 +1,9 @@
 import QtQuick
 import Kinora
 
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
 // "Drop-down": one expansion panel per possible answer, headed by its description, opening onto
 // its picture. The panel of the chosen answer is the open one; tapping a closed panel chooses
 // its answer, tapping the open one clears the choice.
@@ -27,7 +30,7 @@ Flickable {
         x: 16
         y: 16
         width: root.width - 32
-        expanded: answers.values.map(function(value, i) { return i === answers.currentIndex })
+        expanded: Array.from({ length: answers.values.count }, (_, i) => i === answers.currentIndex)
         expansionCallback: function(index, wasExpanded) {
             if (wasExpanded)
                 answers.clear()
@@ -39,7 +42,7 @@ Flickable {
             Item {
                 property int panelIndex: 0
                 property bool isExpanded: false
-                readonly property string text: answers.values[panelIndex] ? answers.values[panelIndex].description : ""
+                readonly property string text: answers.values.get(panelIndex).description || "" // qmllint disable unqualified
 
                 objectName: "drop-down-header"
                 implicitHeight: Math.max(48, description.implicitHeight + 24)
@@ -65,7 +68,7 @@ Flickable {
                 objectName: "drop-down-body"
                 implicitHeight: 216
                 radius: Theme.smallRadius
-                color: "white"
+                color: Theme.surfaceColor
 
                 Rectangle {
                     width: parent.width
@@ -77,7 +80,7 @@ Flickable {
                     objectName: "drop-down-image"
                     anchors.fill: parent
                     anchors.margins: 8
-                    url: answers.images[parent.panelIndex] || ""
+                    url: answers.images[parent.panelIndex] || "" // qmllint disable unqualified
                 }
             }
         }

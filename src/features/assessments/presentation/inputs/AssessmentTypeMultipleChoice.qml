@@ -1,9 +1,14 @@
 import QtQuick
+import QtQuick.Controls
 import Kinora
+
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
 
 // "Multiple Choice": the assessment's video, then one button per possible answer, two per row.
 // The chosen answer's button is tinted; a tap chooses the button's answer (tapping the chosen one
-// keeps it).
+// keeps it). The video gives up height so that every answer fits; where even that is not enough
+// the answers scroll, with a scroll bar that stays visible.
 Flickable {
     id: root
 
@@ -16,6 +21,11 @@ Flickable {
     contentHeight: content.height + 16
     boundsBehavior: Flickable.StopAtBounds
 
+    ScrollBar.vertical: ScrollBar {
+        objectName: "multiple-choice-scroll-bar"
+        policy: root.contentHeight > root.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    }
+
     AssessmentAnswerModel {
         id: answers
         assessment: root.assessment
@@ -24,21 +34,23 @@ Flickable {
     Column {
         id: content
         width: root.width
-        spacing: 16
+        spacing: Theme.spacingL
 
         CachedVideoPlayerView {
+            objectName: "multiple-choice-video"
             width: parent.width
+            height: Math.max(160, Math.min(implicitHeight, root.height - grid.height - content.spacing - 16))
             url: answers.videoUrl
         }
 
         Grid {
             id: grid
 
-            x: 16
-            width: parent.width - 32
+            x: Theme.spacingL
+            width: parent.width - 2 * Theme.spacingL
             columns: 2
-            rowSpacing: 16
-            columnSpacing: 8
+            rowSpacing: Theme.spacingL
+            columnSpacing: Theme.spacingS
 
             Repeater {
                 model: answers.values
@@ -46,20 +58,23 @@ Flickable {
                 Rectangle {
                     id: choice
 
-                    required property var modelData
+                    required property string description
                     required property int index
-                    readonly property bool chosen: index === answers.currentIndex
+                    readonly property bool chosen: index === answers.currentIndex // qmllint disable unqualified
 
                     objectName: "multiple-choice-button"
-                    width: (grid.width - grid.columnSpacing) / 2
+                    width: (grid.width - grid.columnSpacing) / 2 // qmllint disable unqualified
                     height: 80
                     radius: Theme.bigRadius
-                    color: chosen ? Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1) : "white"
+                    color: chosen ? Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1) : Theme.surfaceColor
+                    // The outline gives every answer a visible button shape (3:1 on white).
+                    border.width: chosen ? 2 : 1
+                    border.color: Theme.legible(Theme.assessments, Theme.surfaceColor, true)
 
                     Accessible.role: Accessible.Button
                     Accessible.name: label.text
                     Accessible.checked: chosen
-                    Accessible.onPressAction: answers.choose(index)
+                    Accessible.onPressAction: answers.choose(index) // qmllint disable unqualified
 
                     InkOverlay {
                         pressed: tap.pressed
@@ -71,7 +86,7 @@ Flickable {
                         anchors.fill: parent
                         anchors.leftMargin: 16
                         anchors.rightMargin: 16
-                        text: choice.modelData.description
+                        text: choice.description
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         wrapMode: Text.WordWrap
@@ -80,12 +95,12 @@ Flickable {
                         font.family: Theme.labelLarge.family
                         font.pixelSize: Theme.labelLarge.pixelSize
                         font.weight: choice.chosen ? Font.Bold : Font.Normal
-                        color: choice.chosen ? Theme.kinoraNavy : Theme.kinoraBlack
+                        color: Theme.legible(choice.chosen ? Theme.kinoraNavy : Theme.kinoraBlack, Theme.surfaceColor)
                     }
 
                     TapHandler {
                         id: tap
-                        onTapped: answers.choose(choice.index)
+                        onTapped: answers.choose(choice.index) // qmllint disable unqualified
                     }
                 }
             }

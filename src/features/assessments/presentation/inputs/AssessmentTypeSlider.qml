@@ -32,20 +32,20 @@ Item {
     Loader {
         objectName: "video-slider-empty"
         anchors.fill: parent
-        active: player.status === VideoSliderModel.Error
+        active: player.loadState === LoadState.Error
         sourceComponent: EmptyVideo {}
     }
 
     Spinner {
         objectName: "video-slider-spinner"
         anchors.centerIn: parent
-        visible: player.status === VideoSliderModel.Loading
+        visible: player.loadState === LoadState.Loading
         color: Theme.primary
     }
 
     Item {
         anchors.fill: parent
-        visible: player.status === VideoSliderModel.Ready
+        visible: player.loadState === LoadState.Data
 
         Item {
             id: videoBox
@@ -76,6 +76,7 @@ Item {
             width: parent.width - 32
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8
+            label: "Position in the video"
             maximum: player.length
             values: [player.position]
             draggingAction: function(values) { player.seek(values[0]) }

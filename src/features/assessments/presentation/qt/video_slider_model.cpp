@@ -1,6 +1,4 @@
-#include "platform/qt/assessment_input_video_slider_model.h"
-
-#include <QVideoSink>
+#include "features/assessments/presentation/qt/video_slider_model.h"
 
 #include <chrono>
 #include <cmath>
@@ -10,7 +8,6 @@
 
 #include "common/video/video_player_service.h"
 #include "features/assessments/presentation/inputs/video_slider_answer.h"
-#include "platform/qt/qt_video_player.h"
 
 namespace kinora::qt {
 
@@ -21,48 +18,19 @@ qreal wholeSeconds(std::chrono::milliseconds time) {
 }
 }  // namespace
 
-VideoSliderModel::VideoSliderModel(QObject* parent) : ViewModel(parent) {}
-
-VideoSliderModel::~VideoSliderModel() { release(); }
-
-void VideoSliderModel::setUrl(const QString& url) {
-    if (url == url_) {
-        return;
-    }
-    url_ = url;
-    emit urlChanged();
-    if (isComplete()) {
-        open();
-    }
-}
-
-QObject* VideoSliderModel::videoSink() const { return sink_; }
-
-void VideoSliderModel::setVideoSink(QObject* sink) {
-    auto* videoSink = qobject_cast<QVideoSink*>(sink);
-    if (videoSink == sink_) {
-        return;
-    }
-    detachVideoSink(player_, sink_);
-    sink_ = videoSink;
-    attachVideoSink(player_, sink_);
-    emit videoSinkChanged();
-}
-
-void VideoSliderModel::open() {
-    release();
-    setLength(1);
+void VideoSliderModel::start() {
+    assign(length_, 1.0, &VideoSliderModel::lengthChanged);
     setPosition(0);
     if (url_.isEmpty()) {
-        setStatus(Error);
+        setLoadState(LoadState::Error);
         return;
     }
-    setStatus(Loading);
+    setLoadState(LoadState::Loading);
     std::shared_ptr<VideoPlayerService> service;
     try {
         service = store().read(videoServiceProvider);
     } catch (...) {
-        setStatus(Error);
+        setLoadState(LoadState::Error);
         return;
     }
     preparing_ = kinora::start(
@@ -70,11 +38,11 @@ void VideoSliderModel::open() {
         [this] {
             // Ready and paused: asking for the pause shows the first picture without playing.
             player_->pause();
-            setLength(wholeSeconds(player_->value().duration));
+            assign(length_, wholeSeconds(player_->value().duration), &VideoSliderModel::lengthChanged);
             setPosition(0);
-            setStatus(Ready);
+            setLoadState(LoadState::Data);
         },
-        [this](std::exception_ptr) { setStatus(Error); });
+        [this](std::exception_ptr) { setLoadState(LoadState::Error); });
 }
 
 Task<void> VideoSliderModel::prepare(std::shared_ptr<VideoPlayerService> service, std::string url) {
@@ -85,16 +53,13 @@ Task<void> VideoSliderModel::prepare(std::shared_ptr<VideoPlayerService> service
 void VideoSliderModel::adopt(std::shared_ptr<VideoPlayer> player) {
     player_ = std::move(player);
     listener_ = player_->addListener([this] { onPlayerChanged(); });
-    attachVideoSink(player_, sink_);
+    frames_.show(player_);
 }
 
 void VideoSliderModel::onPlayerChanged() {
     const VideoPlayerValue& value = player_->value();
     setPosition(wholeSeconds(value.position));
-    if (value.aspectRatio() != aspectRatio_) {
-        aspectRatio_ = value.aspectRatio();
-        emit aspectRatioChanged();
-    }
+    assign(aspectRatio_, value.aspectRatio(), &VideoSliderModel::aspectRatioChanged);
 }
 
 void VideoSliderModel::seek(qreal seconds) {
@@ -103,45 +68,22 @@ void VideoSliderModel::seek(qreal seconds) {
     }
     const qreal whole = std::trunc(seconds);
     setPosition(whole);
-    if (player_ && status_ == Ready) {
+    if (player_ && loadState() == LoadState::Data) {
         player_->seekTo(std::chrono::milliseconds{static_cast<std::int64_t>(whole) * 1000});
     }
 }
 
-QString VideoSliderModel::answer() const {
-    return QString::fromStdString(videoSliderAnswer(position_, length_));
-}
+QString VideoSliderModel::answer() const { return QString::fromStdString(videoSliderAnswer(position_, length_)); }
 
-void VideoSliderModel::release() {
+void VideoSliderModel::stop() {
     preparing_.cancel();
     if (!player_) {
         return;
     }
     const std::shared_ptr<VideoPlayer> player = std::exchange(player_, nullptr);
     player->removeListener(listener_);
-    detachVideoSink(player, sink_);
+    frames_.show(nullptr);
     player->dispose();
-}
-
-void VideoSliderModel::setStatus(Status status) {
-    if (status != status_) {
-        status_ = status;
-        emit statusChanged();
-    }
-}
-
-void VideoSliderModel::setLength(qreal length) {
-    if (length != length_) {
-        length_ = length;
-        emit lengthChanged();
-    }
-}
-
-void VideoSliderModel::setPosition(qreal position) {
-    if (position != position_) {
-        position_ = position;
-        emit positionChanged();
-    }
 }
 
 }  // namespace kinora::qt

@@ -1,4 +1,4 @@
-#include "platform/qt/expanded_tile_models.h"
+#include "common/qt/expanded_tile_models.h"
 
 namespace kinora::qt {
 

@@ -1,0 +1,39 @@
+import QtQuick
+import Kinora
+
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
+// The one way a screen that loads shows its state: `loadingView` while its view model loads,
+// `dataView` once it has data, and `errorView` when loading failed (by default the shared error
+// screen with the model's error text).
+//
+//     LoadStateView {
+//         model: AssessmentsListModel {}
+//         loadingView: Component { AssessmentsLoadingList {} }
+//         dataView: Component { AssessmentsList { ... } }
+//     }
+Item {
+    id: root
+
+    required property LoadingViewModel model
+    property Component loadingView: null
+    property Component dataView: null
+    property Component errorView: defaultErrorView
+
+    objectName: "load-state-view"
+
+    Component {
+        id: defaultErrorView
+        ErrorScreen {
+            error: root.model.errorText // qmllint disable unqualified
+        }
+    }
+
+    Loader {
+        objectName: "load-state-loader"
+        anchors.fill: parent
+        sourceComponent: root.model.loadState === LoadState.Data ? root.dataView
+            : root.model.loadState === LoadState.Error ? root.errorView : root.loadingView
+    }
+}

@@ -1,0 +1,188 @@
+#include "features/assessments/presentation/qt/assessment_confirm_model.h"
+
+#include <QColor>
+
+#include <any>
+#include <tuple>
+
+#include "core/error_text.h"
+#include "features/assessments/domain/sub_assessments.h"
+#include "features/assessments/presentation/assessment_input_kind.h"
+#include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
+#include "navigation/router_provider.h"
+#include "navigation/routes.h"
+#include "persistence/module_keys_manager.h"
+#include "platform/qt/qml_value.h"
+#include "platform/qt/record_handle.h"
+#include "theme/color_theme.h"
+#include "utils/exit.h"
+#include "utils/text_helpers.h"
+
+namespace kinora::qt {
+
+namespace {
+
+/// What the screen draws from the state and the theme: whether an answer is chosen, whether the
+/// first one is stored (it names the side), whether a submission runs, and the side word's colour.
+struct Shown {
+    bool hasCurrent = false;
+    bool leftConfirmed = false;
+    bool submitting = false;
+    bool operator==(const Shown&) const = default;
+};
+
+using Answers = std::tuple<std::optional<AvailableAssessmentValue>,
+                           std::optional<AvailableAssessmentValue>,
+                           std::optional<AvailableAssessmentValue>>;
+
+/// The start page whose secondary completion button leaves the module instead of showing the list.
+constexpr const char* kAssessmentStartPage = "assessment";
+
+}  // namespace
+
+void AssessmentConfirmModel::start() {
+    observe(select(moduleKeysManagerProvider, [](const ModuleKeys& keys) { return keys.startingPage; }),
+            [this](const std::string& startingPage) {
+                startingPage_ = startingPage;
+                assign(secondaryLabel_,
+                       startingPage == kAssessmentStartPage ? QStringLiteral("GO BACK") : QStringLiteral("SEE ALL"),
+                       &AssessmentConfirmModel::secondaryLabelChanged);
+            });
+    std::optional<InitialAssessmentsConfirm> record = RecordHandle<InitialAssessmentsConfirm>::unwrap(initial_);
+    show(record ? record : pageValue<InitialAssessmentsConfirm>());
+}
+
+void AssessmentConfirmModel::show(std::optional<InitialAssessmentsConfirm> record) {
+    confirm_ = std::move(record);
+    nextSubAssessment_.reset();
+    if (confirm_ && confirm_->primaryAssessment) {
+        nextSubAssessment_ = nextSubAssessment(*confirm_->primaryAssessment, confirm_->assessment);
+    }
+    const Assessment* assessment = confirm_ ? &confirm_->assessment : nullptr;
+    assign(assessment_, assessment ? toQml(*assessment).toMap() : QVariantMap{},
+           &AssessmentConfirmModel::assessmentChanged);
+    assign(label_, assessment ? QString::fromStdString(assessment->label) : QString(),
+           &AssessmentConfirmModel::labelChanged);
+    assign(videoUrl_, assessment ? QString::fromStdString(assessment->assessmentVideo) : QString(),
+           &AssessmentConfirmModel::videoUrlChanged);
+    assign(assessmentHandle_, assessment ? RecordHandle<Assessment>::wrap(*assessment) : QVariant{},
+           &AssessmentConfirmModel::assessmentHandleChanged);
+    assign(directions_,
+           QString::fromStdString(!assessment                             ? std::string()
+                                  : assessment->answeringDirections.empty() ? assessment->description
+                                                                            : assessment->answeringDirections),
+           &AssessmentConfirmModel::directionsChanged);
+    assign(inputName_,
+           QString::fromStdString(assessment ? std::string(_getAssessmentByType(assessment->assessmentType)) : ""),
+           &AssessmentConfirmModel::inputNameChanged);
+    assign(hasNextSubAssessment_, nextSubAssessment_.has_value(), &AssessmentConfirmModel::hasNextSubAssessmentChanged);
+    assign(hasPrimary_, confirm_ && (nextSubAssessment_ || confirm_->nextAssessment),
+           &AssessmentConfirmModel::hasPrimaryChanged);
+    assign(primaryLabel_,
+           nextSubAssessment_ ? QStringLiteral("Next assessment") : QStringLiteral("Do another assessment"),
+           &AssessmentConfirmModel::primaryLabelChanged);
+    observeController();
+    assign(ready_, confirm_.has_value(), &AssessmentConfirmModel::readyChanged);
+}
+
+void AssessmentConfirmModel::observeController() {
+    answersReaction_.close();
+    outcomeReaction_.close();
+    if (!confirm_) {
+        assign(canConfirm_, false, &AssessmentConfirmModel::canConfirmChanged);
+        assign(submitting_, false, &AssessmentConfirmModel::submittingChanged);
+        assign(question_, QString(), &AssessmentConfirmModel::questionChanged);
+        return;
+    }
+    const auto controller = assessmentConfirmControllerProvider(confirm_->assessment);
+    observe(select(controller,
+                   [](const AssessmentConfirmState& state) {
+                       return Shown{.hasCurrent = state.currentAvailableAssessmentValue.has_value(),
+                                    .leftConfirmed = state.leftAvailableAssessmentValue.has_value(),
+                                    .submitting = state.value.isLoading()};
+                   }),
+            [this](const Shown& shown) {
+                assign(canConfirm_, shown.hasCurrent && !shown.submitting, &AssessmentConfirmModel::canConfirmChanged);
+                assign(submitting_, shown.submitting, &AssessmentConfirmModel::submittingChanged);
+                const Argb sideColour = store().read(colorThemeNotifierProvider).assessments.value;
+                setQuestion(shown.leftConfirmed, sideColour);
+            });
+    observe(select(colorThemeNotifierProvider, [](const ColorTheme& theme) { return theme.assessments.value; }),
+            [this, controller](Argb sideColour) {
+                setQuestion(store().read(controller).leftAvailableAssessmentValue.has_value(), sideColour);
+            });
+
+    const bool bilateral = confirm_->assessment.isBilateral;
+    answersReaction_ = store().listen(
+        select(controller,
+               [](const AssessmentConfirmState& state) {
+                   return Answers{state.currentAvailableAssessmentValue, state.leftAvailableAssessmentValue,
+                                  state.rightAvailableAssessmentValue};
+               }),
+        [this, bilateral](const Answers*, const Answers& answers) {
+            const auto& [current, left, right] = answers;
+            if (bilateral && !current && left && !right) {
+                emit switchSidesRequested();
+            }
+        });
+    outcomeReaction_ = store().listen(
+        select(controller, [](const AssessmentConfirmState& state) { return state.value; }),
+        [this](const AssessmentSubmission*, const AssessmentSubmission& outcome) {
+            if (outcome.hasError()) {
+                emit submissionFailed(QString::fromStdString(errorText(outcome.error())));
+            } else if (outcome.hasData() && outcome.value() == true) {
+                emit submissionSucceeded();
+            }
+        });
+}
+
+void AssessmentConfirmModel::setQuestion(bool leftConfirmed, Argb sideColour) {
+    const Assessment& assessment = confirm_->assessment;
+    const std::string& question =
+        assessment.assessmentQuestion.empty() ? assessment.label : assessment.assessmentQuestion;
+    const QString colour = QColor::fromRgba(sideColour).name(QColor::HexRgb);
+    QString text;
+    for (const TextRun& run : generateListText(leftConfirmed ? "Right" : "Left", assessment.isBilateral, question)) {
+        const QString escaped = QString::fromStdString(run.text).toHtmlEscaped();
+        text += run.styled ? QStringLiteral("<font color=\"%1\">%2</font>").arg(colour, escaped) : escaped;
+    }
+    assign(question_, text, &AssessmentConfirmModel::questionChanged);
+}
+
+void AssessmentConfirmModel::confirm() {
+    if (confirm_ && canConfirm_) {
+        store().notifier(assessmentConfirmControllerProvider(confirm_->assessment)).confirm();
+    }
+}
+
+void AssessmentConfirmModel::resetValues() {
+    if (confirm_) {
+        store().notifier(assessmentConfirmControllerProvider(confirm_->assessment)).resetValues();
+    }
+}
+
+void AssessmentConfirmModel::primaryAction() {
+    if (!confirm_) {
+        return;
+    }
+    // Either move replaces this screen, and this model with it: nothing runs after it.
+    const auto router = store().read(routerProvider);
+    if (nextSubAssessment_) {
+        router->pushReplacement(std::string(routes::assessmentConfirm.path),
+                                std::any(InitialAssessmentsConfirm{.assessment = *nextSubAssessment_,
+                                                                   .primaryAssessment = confirm_->primaryAssessment,
+                                                                   .nextAssessment = confirm_->nextAssessment}));
+    } else if (confirm_->nextAssessment) {
+        router->pushReplacement(assessmentLocation(confirm_->nextAssessment->id));
+    }
+}
+
+void AssessmentConfirmModel::secondaryAction() {
+    if (startingPage_ == kAssessmentStartPage) {
+        exitSDK(store());
+    } else {
+        routerPopUntil(*store().read(routerProvider), routes::assessments.path);
+    }
+}
+
+}  // namespace kinora::qt
