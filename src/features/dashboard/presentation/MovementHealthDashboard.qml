@@ -5,14 +5,15 @@ import Kinora
 Rectangle {
     id: root
 
-    property var page
+    property var page: ({})
 
     objectName: "movement-health-dashboard"
     color: Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.7)
     clip: true
 
     DashboardModel {
-        id: model
+        id: dashboard
+        page: root.page
     }
 
     // The white sheet from 164 down; only its top corners are rounded.
@@ -73,7 +74,7 @@ Rectangle {
                 spacing: 12
 
                 Repeater {
-                    model: model.tiles
+                    model: dashboard.tiles
 
                     DashboardTile {
                         required property var modelData

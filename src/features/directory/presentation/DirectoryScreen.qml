@@ -5,7 +5,7 @@ import Kinora
 Rectangle {
     id: root
 
-    property var page
+    property var page: ({})
 
     objectName: "directory-screen"
     color: "white"

@@ -1,43 +1,29 @@
 import QtQuick
 import Kinora
 
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
 // The route "/health-score": the score and the body flags, their loading view or the error view.
-Item {
+LoadStateView {
     id: root
 
-    property var page
+    property var page: ({})
 
     objectName: "health-score-screen"
-
-    HealthScoreModel {
-        id: model
+    model: HealthScoreModel {
+        id: scores
+        page: root.page
     }
-
-    Loader {
-        anchors.fill: parent
-        sourceComponent: model.status === HealthScoreModel.Data ? contentView
-            : model.status === HealthScoreModel.Error ? errorView : loadingView
-    }
-
-    Component {
-        id: contentView
-        HealthScoreScreenContent {
-            score: model.score
-            bodyFlags: model.bodyFlags
-            totalBodyFlags: model.totalBodyFlags
-            onListRequested: (showAll) => model.setList(showAll)
-        }
-    }
-
-    Component {
-        id: loadingView
+    loadingView: Component {
         HealthScoreScreenLoading {}
     }
-
-    Component {
-        id: errorView
-        ErrorScreen {
-            error: model.errorText
+    dataView: Component {
+        HealthScoreScreenContent {
+            score: scores.score // qmllint disable unqualified
+            bodyFlags: scores.bodyFlags // qmllint disable unqualified
+            totalBodyFlags: scores.totalBodyFlags // qmllint disable unqualified
+            onListRequested: (showAll) => scores.setList(showAll)
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/dashboard_model.h"
+#include "features/dashboard/presentation/qt/dashboard_model.h"
 
 #include "features/dashboard/presentation/dashboard_tiles.h"
 #include "platform/qt/qml_value.h"

@@ -10,13 +10,13 @@ namespace kinora::qt {
 
 /// The dashboard's five tiles in the order they are shown: maps of `title`, `description`,
 /// `icon` and `route`.
-class DashboardModel : public ViewModel {
+class DashboardModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList tiles READ tiles CONSTANT)
 
 public:
-    explicit DashboardModel(QObject* parent = nullptr) : ViewModel(parent) {}
+    using ViewModel::ViewModel;
 
     static QVariantList tiles();
 };
