@@ -1,5 +1,9 @@
 #include "api.h"
 
+#include "json_depth.h"
+#include "sample_users.h"
+#include "utf8.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -26,15 +30,26 @@ private:
 };
 
 HttpResponse jsonResponse(int status, const Json& body) {
+    // Input is checked to be UTF-8 on the way in; the writer still must never throw on an answer.
     return HttpResponse{status, {{"Content-Type", "application/json; charset=utf-8"}, {"Cache-Control", "no-store"}},
-                        body.dump(), false};
+                        body.dump(-1, ' ', false, Json::error_handler_t::replace), false};
 }
 
 HttpResponse success(const Json& result) { return jsonResponse(200, Json{{"success", true}, {"result", result}}); }
 
 HttpResponse failure(int status, const std::string& message) {
-    return jsonResponse(status, Json{{"success", false}, {"error_message", message}});
+    HttpResponse response = jsonResponse(status, Json{{"success", false}, {"error_message", message}});
+    if (status == 503) response.headers.emplace_back("Retry-After", "1");
+    return response;
 }
+
+bool requestIsUtf8(const HttpRequest& request) {
+    return isValidUtf8(request.path) && std::all_of(request.query.begin(), request.query.end(), [](const auto& item) {
+               return isValidUtf8(item.first) && isValidUtf8(item.second);
+           });
+}
+
+bool isMediaPath(const std::string& path) { return path.rfind("/media/", 0) == 0; }
 
 std::optional<int> parseId(const std::string& text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
@@ -108,6 +123,8 @@ bool constantTimeEquals(const std::string& a, const std::string& b) {
 
 Api::Api(Store& store, const MediaLibrary& media, ApiSettings settings)
     : store_(store), media_(media), settings_(std::move(settings)), catalog_(store.loadCatalog()) {
+    extendTemplates(catalog_, settings_.templateCount);
+    plantSampleUsers(store_, catalog_);
     for (const auto& t : catalog_.templates) {
         WorkoutRequest request;
         request.name = t.name;
@@ -118,6 +135,7 @@ Api::Api(Store& store, const MediaLibrary& media, ApiSettings settings)
         for (const int id : t.exercisePool)
             if (const auto* e = catalog_.exercise(id)) request.pool.push_back(e);
         request.seed = stableHash("template:" + std::to_string(t.id));
+        request.warmUpRepetitions = t.warmUpRepetitions;
         if (auto workout = generateWorkout(catalog_, request)) templateWorkouts_.emplace(t.id, std::move(*workout));
     }
 }
@@ -127,7 +145,13 @@ bool Api::authorized(const HttpRequest& request) const {
     return header && constantTimeEquals(*header, "Apikey " + settings_.apiKey);
 }
 
+std::optional<HttpResponse> Api::screen(const HttpRequest& head) const {
+    if (!isMediaPath(head.path) && !authorized(head)) return failure(401, "Missing or invalid API key");
+    return std::nullopt;
+}
+
 HttpResponse Api::handle(const HttpRequest& request) {
+    if (!requestIsUtf8(request)) return failure(400, "The request path or query is not valid UTF-8");
     Context context;
     if (!settings_.publicBaseUrl.empty()) {
         context.mediaBase = settings_.publicBaseUrl;
@@ -138,6 +162,8 @@ HttpResponse Api::handle(const HttpRequest& request) {
         return route(request, context);
     } catch (const ApiError& error) {
         return failure(error.status(), error.what());
+    } catch (const StoreBusy&) {
+        return failure(503, "The database is busy; try again shortly");
     } catch (const StoreError&) {
         return failure(500, "Storage error");
     } catch (const std::exception&) {
@@ -146,10 +172,7 @@ HttpResponse Api::handle(const HttpRequest& request) {
 }
 
 HttpResponse Api::route(const HttpRequest& request, Context& context) {
-    static const std::string mediaPrefix = "/media/";
-    if (request.path.compare(0, mediaPrefix.size(), mediaPrefix) == 0) {
-        return media_.serve(request, std::string_view(request.path).substr(mediaPrefix.size()));
-    }
+    if (isMediaPath(request.path)) return media_.serve(request, std::string_view(request.path).substr(7));
     if (!authorized(request)) return failure(401, "Missing or invalid API key");
 
     std::string path = request.path;
@@ -174,7 +197,7 @@ HttpResponse Api::route(const HttpRequest& request, Context& context) {
     };
     const auto methodNotAllowed = [] { return failure(405, "Method not allowed"); };
 
-    if (parts.size() < 3 || parts[0] != "api" || parts[1] != "v1") return failure(404, "Not found: " + request.rawPath);
+    if (parts.size() < 3 || parts[0] != "api" || parts[1] != "v1") return failure(404, "Not found: " + excerpt(request.rawPath));
 
     if (is({"api", "v1", "movement_health", "score"})) return get ? getScore(request, context) : methodNotAllowed();
     if (is({"api", "v1", "body_segments", "user_body_flags"})) return get ? getBodyFlags(request, context) : methodNotAllowed();
@@ -194,7 +217,7 @@ HttpResponse Api::route(const HttpRequest& request, Context& context) {
     if (is({"api", "v1", "workout_templates", "*", "generate_workout"}))
         return get ? generateFromTemplate(request, context, parts[3]) : methodNotAllowed();
     if (is({"api", "v1", "exercises", "equipment"})) return get ? getEquipment(request, context) : methodNotAllowed();
-    return failure(404, "Not found: " + request.rawPath);
+    return failure(404, "Not found: " + excerpt(request.rawPath));
 }
 
 // ---- JSON forms of the records ----
@@ -274,14 +297,20 @@ Json equipmentJson(const Equipment& e) { return Json{{"id", e.id}, {"label", e.l
 // ---- handlers ----
 
 HttpResponse Api::getScore(const HttpRequest& request, Context&) {
-    const auto results = latestResults(catalog_, store_.userValues(requireUserId(request)));
-    return success(Json{{"movement_health_score", movementHealthScore(results)}});
+    const std::string& userId = requireUserId(request);
+    const int score = movementHealthScore(latestResults(catalog_, store_.userValues(userId)));
+    const SampleUser* sample = catalog_.sampleUser(userId);
+    if (sample && sample->scoreForm == "absent") return success(Json::object());
+    if (sample && sample->scoreForm == "null") return success(Json{{"movement_health_score", nullptr}});
+    return success(Json{{"movement_health_score", score}});
 }
 
 HttpResponse Api::getBodyFlags(const HttpRequest& request, Context&) {
-    const auto results = latestResults(catalog_, store_.userValues(requireUserId(request)));
+    const std::string& userId = requireUserId(request);
+    const auto results = latestResults(catalog_, store_.userValues(userId));
     Json flags = Json::array();
-    for (const auto& flag : bodyFlags(catalog_, results)) {
+    for (const auto& derived : bodyFlags(catalog_, results)) {
+        const SegmentFlag flag = flagAsShownTo(catalog_.sampleUser(userId), derived);
         flags.push_back(Json{{"body_segment_id", flag.bodySegmentId}, {"status", flag.status}, {"label", flag.label}});
     }
     return success(flags);
@@ -313,9 +342,10 @@ HttpResponse Api::getBodySegmentExercises(const HttpRequest& request, Context& c
                                      {"exercise_cues", cuesJson(e)},
                                      {"body_segment_id", prescription.flag.bodySegmentId}});
         }
-        segments.push_back(Json{{"body_segment_id", prescription.flag.bodySegmentId},
-                                {"status", prescription.flag.status},
-                                {"label", prescription.flag.label},
+        const SegmentFlag flag = flagAsShownTo(catalog_.sampleUser(userId), prescription.flag);
+        segments.push_back(Json{{"body_segment_id", flag.bodySegmentId},
+                                {"status", flag.status},
+                                {"label", flag.label},
                                 {"prescribed_execises", exercises}});
     }
     return success(segments);
@@ -341,7 +371,7 @@ HttpResponse Api::getAssessments(const HttpRequest& request, Context& context) {
 
 HttpResponse Api::getAssessment(const HttpRequest& request, Context& context, const std::string& idText) {
     const auto id = parseId(idText);
-    if (!id) throw ApiError(400, "Invalid assessment id: " + idText);
+    if (!id) throw ApiError(400, "Invalid assessment id: " + excerpt(idText));
     const auto* assessment = catalog_.assessment(*id);
     if (!assessment) throw ApiError(404, "Assessment " + std::to_string(*id) + " not found");
     const auto url = [&](const std::string& name) { return context.url(name); };
@@ -356,6 +386,8 @@ HttpResponse Api::getAssessmentValues(const HttpRequest& request, Context&) {
 
 HttpResponse Api::postAssessmentValues(const HttpRequest& request, Context&) {
     if (request.body.size() > kMaxBodyBytes) throw ApiError(413, "Request body too large");
+    if (!jsonNestingWithin(request.body))
+        throw ApiError(400, "Body nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     const Json body = Json::parse(request.body, nullptr, false);
     if (body.is_discarded()) throw ApiError(400, "Body is not valid JSON");
     if (!body.is_array() || body.empty()) throw ApiError(400, "Body must be a non-empty JSON array");
@@ -375,14 +407,14 @@ HttpResponse Api::postAssessmentValues(const HttpRequest& request, Context&) {
         std::vector<Submission> submissions;
         for (const auto& [key, value] : values->items()) {
             const auto id = parseId(key);
-            if (!id) throw ApiError(400, "Invalid assessment id: " + key);
+            if (!id) throw ApiError(400, "Invalid assessment id: " + excerpt(key));
             const auto* assessment = catalog_.assessment(*id);
             if (!assessment) throw ApiError(404, "Assessment " + key + " not found");
             if (assessment->scale == Scale::None)
                 throw ApiError(400, "Assessment " + key + " is answered through its sub-assessments");
             const auto checkAnswer = [&](const std::string& text) {
                 if (!scoreAnswer(*assessment, text))
-                    throw ApiError(400, "Value \"" + text + "\" is not an answer of assessment " + key);
+                    throw ApiError(400, "Value \"" + excerpt(text) + "\" is not an answer of assessment " + key);
             };
             Submission s;
             s.assessmentId = *id;
@@ -520,7 +552,7 @@ Json workoutJson(const Catalog& catalog, const GeneratedWorkout& workout, int id
 
 HttpResponse Api::generateFromTemplate(const HttpRequest& request, Context& context, const std::string& idText) {
     const auto id = parseId(idText);
-    if (!id) throw ApiError(400, "Invalid workout template id: " + idText);
+    if (!id) throw ApiError(400, "Invalid workout template id: " + excerpt(idText));
     const std::string& userId = requireUserId(request);
     const auto it = templateWorkouts_.find(*id);
     if (!catalog_.workoutTemplate(*id) || it == templateWorkouts_.end())
@@ -539,21 +571,21 @@ HttpResponse Api::generateFromAttributes(const HttpRequest& request, Context& co
         plan.minutes = *minutes;
     }
     if (const auto* area = request.queryValue("area_of_body")) {
-        if (!contains(catalog_.attributes.areaOfBody, *area)) throw ApiError(400, "Unknown area_of_body: " + *area);
+        if (!contains(catalog_.attributes.areaOfBody, *area)) throw ApiError(400, "Unknown area_of_body: " + excerpt(*area));
         plan.areaOfBody = *area;
     }
     if (const auto* modality = request.queryValue("modality")) {
-        if (!contains(catalog_.attributes.modality, *modality)) throw ApiError(400, "Unknown modality: " + *modality);
+        if (!contains(catalog_.attributes.modality, *modality)) throw ApiError(400, "Unknown modality: " + excerpt(*modality));
         plan.modality = *modality;
     }
     std::set<int> available;
     static const std::string prefix = "available_equipment[";
     for (const auto& [key, value] : request.query) {
         if (key.compare(0, prefix.size(), prefix) != 0) continue;
-        if (key.back() != ']') throw ApiError(400, "Malformed equipment parameter: " + key);
+        if (key.back() != ']') throw ApiError(400, "Malformed equipment parameter: " + excerpt(key));
         const auto id = parseId(key.substr(prefix.size(), key.size() - prefix.size() - 1));
-        if (!id || !catalog_.equipmentById(*id)) throw ApiError(400, "Unknown equipment: " + key);
-        if (!value.empty() && value != std::to_string(*id)) throw ApiError(400, "Equipment value does not match its key: " + key);
+        if (!id || !catalog_.equipmentById(*id)) throw ApiError(400, "Unknown equipment: " + excerpt(key));
+        if (!value.empty() && value != std::to_string(*id)) throw ApiError(400, "Equipment value does not match its key: " + excerpt(key));
         available.insert(*id);
     }
     for (const auto& e : catalog_.exercises) {

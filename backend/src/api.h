@@ -8,6 +8,7 @@
 #include "store.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace kinora::backend {
@@ -17,6 +18,8 @@ struct ApiSettings {
     // Base of the absolute media URLs, e.g. "http://127.0.0.1:8787". When empty, the request's Host
     // header is used (for a server listening on all interfaces).
     std::string publicBaseUrl;
+    // Serve at least this many workout templates, adding numbered copies of the seeded ones.
+    int templateCount = 0;
 };
 
 class Api {
@@ -25,6 +28,8 @@ public:
 
     void setPublicBaseUrl(std::string base) { settings_.publicBaseUrl = std::move(base); }
     HttpResponse handle(const HttpRequest& request);
+    // Refuses a request from its head alone (before its body is read): a missing or wrong key.
+    [[nodiscard]] std::optional<HttpResponse> screen(const HttpRequest& head) const;
 
 private:
     struct Context;

@@ -95,6 +95,17 @@ struct WorkoutTemplate {
     std::vector<std::string> tags;
     std::string description;
     std::vector<int> exercisePool; // exercises the template's workouts are drawn from
+    int warmUpRepetitions = 1;     // 0 lists the warm-up block without playing it
+};
+
+// A demonstration user planted by the seed: answers stored for them on first start, and how their
+// answers are worded where the derived ones cannot show a case the module must handle.
+struct SampleUser {
+    std::string userId;
+    std::string answersJson; // {"assessment id": "value" or {"left_value": ..., "right_value": ...}}
+    std::string scoreForm;   // "" (the derived number), "absent" (no key) or "null"
+    std::map<std::string, std::string> statusTexts; // e.g. "RED" -> "Red"
+    std::map<int, std::string> segmentLabels;       // body segment id -> label shown to this user
 };
 
 struct TemplateAttributes {
@@ -112,12 +123,17 @@ struct Catalog {
     std::vector<int> topLevelAssessments; // display order
     std::vector<Exercise> exercises;      // by id
     std::vector<WorkoutTemplate> templates; // display order
+    std::vector<SampleUser> sampleUsers;
 
     [[nodiscard]] const Assessment* assessment(int id) const;
     [[nodiscard]] const Exercise* exercise(int id) const;
     [[nodiscard]] const WorkoutTemplate* workoutTemplate(int id) const;
     [[nodiscard]] const Equipment* equipmentById(int id) const;
     [[nodiscard]] const BodySegment* bodySegment(int id) const;
+    [[nodiscard]] const SampleUser* sampleUser(const std::string& userId) const;
 };
+
+// Adds numbered copies of the templates until there are count of them (for long-list trials).
+void extendTemplates(Catalog& catalog, int count);
 
 } // namespace kinora::backend

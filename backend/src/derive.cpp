@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace kinora::backend {
@@ -52,6 +53,41 @@ Timing mainTiming(const std::optional<std::string>& modality) {
     if (modality == "Cardio") return {30, 15};
     if (modality == "Mobility") return {45, 15};
     return {40, 20};
+}
+
+constexpr int kMinWork = 20;
+constexpr int kMaxWork = 120;
+constexpr int kMaxRounds = 12;
+
+// Rounds and work seconds of the circuit that fill the seconds left by the warm-up and cool-down:
+// among the choices within 2 % of them, the one whose work time is nearest the focus's usual one;
+// when none is that close, the closest.
+void fitCircuit(GeneratedBlock& circuit, int seconds, int usualWork) {
+    struct Fit {
+        int rounds, work, error;
+    };
+    const int count = static_cast<int>(circuit.entries.size());
+    int restPerRound = 0;
+    for (const auto& slot : circuit.entries) restPerRound += slot.rest;
+    const int tolerance = std::max(seconds / 50, 1);
+    const auto preferable = [&](const Fit& a, const Fit& b) {
+        const bool aFits = a.error <= tolerance;
+        const bool bFits = b.error <= tolerance;
+        if (aFits != bFits) return aFits;
+        if (aFits) return std::abs(a.work - usualWork) < std::abs(b.work - usualWork);
+        return a.error < b.error;
+    };
+    Fit best{1, usualWork, std::numeric_limits<int>::max()};
+    // More rounds than usual only where a short circuit could not fill the time otherwise.
+    const int maxRounds = std::max(kMaxRounds, seconds / (count * kMaxWork + restPerRound) + 1);
+    for (int rounds = 1; rounds <= maxRounds; ++rounds) {
+        const double perExercise = (static_cast<double>(seconds) / rounds - restPerRound) / count;
+        const int work = std::clamp(static_cast<int>(std::lround(perExercise)), kMinWork, kMaxWork);
+        const Fit fit{rounds, work, std::abs(rounds * (count * work + restPerRound) - seconds)};
+        if (preferable(fit, best)) best = fit;
+    }
+    circuit.repetitions = best.rounds;
+    for (auto& slot : circuit.entries) slot.duration = best.work;
 }
 
 std::string lower(std::string text) {
@@ -221,7 +257,8 @@ std::optional<GeneratedWorkout> generateWorkout(const Catalog& catalog, const Wo
     workout.modality = request.modality.value_or("Mixed");
     workout.areaOfBody = request.areaOfBody.empty() ? "Full Body" : request.areaOfBody;
 
-    GeneratedBlock warm{"Warm-up", "Easy movements to raise your temperature and open up your joints.", 1, {}};
+    GeneratedBlock warm{"Warm-up", "Easy movements to raise your temperature and open up your joints.",
+                        request.warmUpRepetitions, {}};
     for (const auto* e : warmUp) warm.entries.push_back({e, 30, 0, typeOf(e)});
     GeneratedBlock cool{"Cool-down", "Slow stretches to bring your heart rate down.", 1, {}};
     for (const auto* e : coolDown) cool.entries.push_back({e, 40, 0, typeOf(e)});
@@ -236,9 +273,7 @@ std::optional<GeneratedWorkout> generateWorkout(const Catalog& catalog, const Wo
         for (const auto& slot : block.entries) seconds += slot.duration + slot.rest;
         return seconds * block.repetitions;
     };
-    const int roundSeconds = blockSeconds(circuit);
-    const int remaining = target - blockSeconds(warm) - blockSeconds(cool);
-    circuit.repetitions = std::clamp(static_cast<int>(std::lround(static_cast<double>(remaining) / roundSeconds)), 1, 6);
+    fitCircuit(circuit, target - blockSeconds(warm) - blockSeconds(cool), timing.work);
 
     for (auto* block : {&warm, &circuit, &cool}) {
         if (block->entries.empty()) continue;

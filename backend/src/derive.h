@@ -83,10 +83,12 @@ struct WorkoutRequest {
     int minutes = 20;
     std::vector<const Exercise*> pool; // candidate exercises, already filtered by equipment
     std::uint64_t seed = 0;            // same seed and pool give the same workout
+    int warmUpRepetitions = 1;
 };
 
-// Warm-up, a main circuit repeated to fill the length, cool-down. Nothing when no exercise of the
-// pool can fill the main circuit.
+// Warm-up, a main circuit repeated to fill the length, cool-down. The rounds and the work time of
+// the circuit are chosen so that the workout lasts the requested minutes (within a few seconds
+// where the pool allows). Nothing when no exercise of the pool can fill the main circuit.
 std::optional<GeneratedWorkout> generateWorkout(const Catalog& catalog, const WorkoutRequest& request);
 
 // Stable 64-bit hash of a text (FNV-1a), used to seed generation from a request.

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace kinora::backend {
 
@@ -25,32 +27,45 @@ std::string contentType(const QString& path) {
     return "application/octet-stream";
 }
 
-std::optional<std::uint64_t> parseNumber(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+// A position of a byte range: digits only; too large a number saturates (and is then past the end).
+std::optional<std::uint64_t> parsePosition(std::string_view text) {
+    if (text.empty() || text.size() > 40) return std::nullopt;
     std::uint64_t value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    if (ptr != text.data() + text.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) return std::numeric_limits<std::uint64_t>::max();
+    if (ec != std::errc()) return std::nullopt;
     return value;
+}
+
+bool startsWithBytesUnit(std::string_view header) {
+    constexpr std::string_view unit = "bytes=";
+    if (header.size() < unit.size()) return false;
+    for (std::size_t i = 0; i < unit.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(header[i])) != unit[i]) return false;
+    return true;
 }
 
 } // namespace
 
 RangeResult parseRange(std::string_view header, std::uint64_t size, ByteRange& range) {
-    constexpr std::string_view prefix = "bytes=";
-    if (header.substr(0, prefix.size()) != prefix) return RangeResult::Whole;
-    const std::string_view rangeSet = header.substr(prefix.size());
-    if (rangeSet.find(',') != std::string_view::npos) return RangeResult::Whole; // several ranges: send it all
-    const auto dash = rangeSet.find('-');
+    // Anything but one well-formed range is ignored and the whole file is sent.
+    if (!startsWithBytesUnit(header)) return RangeResult::Whole;
+    const std::string_view wanted = header.substr(6);
+    const auto dash = wanted.find('-');
     if (dash == std::string_view::npos) return RangeResult::Whole;
-    const auto first = parseNumber(rangeSet.substr(0, dash));
-    const auto last = parseNumber(rangeSet.substr(dash + 1));
-    if (!first && !last) return RangeResult::Whole;
-    if (!first) { // suffix range: the last N bytes
+    const std::string_view firstText = wanted.substr(0, dash);
+    const std::string_view lastText = wanted.substr(dash + 1);
+    const auto first = parsePosition(firstText);
+    const auto last = parsePosition(lastText);
+    if (firstText.empty()) { // suffix range: the last N bytes
+        if (!last) return RangeResult::Whole;
         if (*last == 0 || size == 0) return RangeResult::Unsatisfiable;
         range = {*last >= size ? 0 : size - *last, size - 1};
         return RangeResult::Partial;
     }
-    if (last && *last < *first) return RangeResult::Whole; // invalid: ignore
+    if (!first || (!lastText.empty() && !last)) return RangeResult::Whole;
+    if (last && *last < *first) return RangeResult::Whole;
     if (*first >= size) return RangeResult::Unsatisfiable;
     range = {*first, last ? std::min(*last, size - 1) : size - 1};
     return RangeResult::Partial;

@@ -29,18 +29,25 @@ QVariant nullableText(const std::optional<std::string>& text) {
     return text ? QVariant(qs(*text)) : QVariant(QMetaType(QMetaType::QString));
 }
 
+// SQLITE_BUSY and SQLITE_LOCKED: another connection held the lock for longer than the busy time-out.
+[[noreturn]] void throwError(const QSqlError& error, const std::string& context) {
+    const QString code = error.nativeErrorCode();
+    if (code == QLatin1String("5") || code == QLatin1String("6")) throw StoreBusy(context + error.text().toStdString());
+    throw StoreError(context + error.text().toStdString());
+}
+
 class Query {
 public:
     Query(const QSqlDatabase& db, const char* sql) : query_(db) {
         if (!query_.prepare(QString::fromUtf8(sql)))
-            throw StoreError("cannot prepare statement: " + query_.lastError().text().toStdString());
+            throwError(query_.lastError(), "cannot prepare statement: ");
     }
     Query& bind(const QVariant& value) {
         query_.addBindValue(value);
         return *this;
     }
     Query& exec() {
-        if (!query_.exec()) throw StoreError("database error: " + query_.lastError().text().toStdString());
+        if (!query_.exec()) throwError(query_.lastError(), "database error: ");
         return *this;
     }
     bool next() { return query_.next(); }
@@ -51,18 +58,20 @@ private:
     QSqlQuery query_;
 };
 
+// A write transaction that takes the write lock at its start: a deferred one that reads first
+// could not wait for another writer later (SQLite answers "busy" at once to avoid a deadlock).
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase db) : db_(std::move(db)) {
-        if (!db_.transaction()) throw StoreError("cannot start a transaction: " + db_.lastError().text().toStdString());
-    }
+    explicit Transaction(QSqlDatabase db) : db_(std::move(db)) { Query(db_, "BEGIN IMMEDIATE").exec(); }
     ~Transaction() {
-        if (!committed_) db_.rollback();
+        if (committed_) return;
+        QSqlQuery rollback(db_);
+        rollback.exec(QStringLiteral("ROLLBACK"));
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit() {
-        if (!db_.commit()) throw StoreError("cannot commit: " + db_.lastError().text().toStdString());
+        Query(db_, "COMMIT").exec();
         committed_ = true;
     }
 
@@ -107,7 +116,10 @@ const char* const kSchema[] = {
     " position INTEGER NOT NULL, created_at TEXT NOT NULL, updated_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS workout_templates(id INTEGER PRIMARY KEY, name TEXT NOT NULL, image TEXT NOT NULL,"
     " modality TEXT NOT NULL, duration INTEGER NOT NULL, area_of_body TEXT NOT NULL, tags TEXT NOT NULL,"
-    " description TEXT NOT NULL, exercise_pool TEXT NOT NULL, position INTEGER NOT NULL)",
+    " description TEXT NOT NULL, exercise_pool TEXT NOT NULL, warm_up_repetitions INTEGER NOT NULL,"
+    " position INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sample_users(user_id TEXT PRIMARY KEY, answers TEXT NOT NULL, score_form TEXT NOT NULL,"
+    " status_texts TEXT NOT NULL, segment_labels TEXT NOT NULL, position INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL UNIQUE,"
     " created_at TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS assessment_values(id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -120,18 +132,20 @@ const char* const kSchema[] = {
 };
 
 const char* const kContentTables[] = {"body_segments", "equipment",     "template_attributes", "assessments",
-                                      "answer_options", "exercises",    "exercise_cues",       "workout_templates"};
+                                      "answer_options", "exercises",    "exercise_cues",       "workout_templates",
+                                      "sample_users"};
 
 } // namespace
 
 std::string nowUtc() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(); }
 
-Store::Store(const QString& path, const std::string& seedJson) {
+Store::Store(const QString& path, const std::string& seedJson, std::chrono::milliseconds busyTimeout) {
     static std::atomic<int> counter{0};
     connectionName_ = QStringLiteral("kinora-store-%1").arg(counter++);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.count()));
         if (!db.open()) throw StoreError("cannot open database " + path.toStdString() + ": " + db.lastError().text().toStdString());
         Query(db, "PRAGMA foreign_keys = ON").exec();
         Query(db, "PRAGMA journal_mode = WAL").exec();
@@ -169,9 +183,11 @@ void Store::seed(const std::string& seedJson) {
 
     Transaction transaction(db);
     for (const char* table : kContentTables) {
-        // Table names come from the fixed list above, never from input.
-        Query(db, (std::string("DELETE FROM ") + table).c_str()).exec();
+        // Table names come from the fixed list above, never from input. Dropped, not emptied, so
+        // that content tables take the columns of the current schema.
+        Query(db, (std::string("DROP TABLE IF EXISTS ") + table).c_str()).exec();
     }
+    for (const char* statement : kSchema) Query(db, statement).exec();
     Query(db, "INSERT OR REPLACE INTO meta(key, value) VALUES('partner_id', ?)").bind(partner).exec();
 
     int position = 0;
@@ -253,11 +269,21 @@ void Store::seed(const std::string& seedJson) {
     position = 0;
     for (const auto& t : seed.at("workout_templates")) {
         Query(db, "INSERT INTO workout_templates(id, name, image, modality, duration, area_of_body, tags, description,"
-                  " exercise_pool, position) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  " exercise_pool, warm_up_repetitions, position) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .bind(t.at("id").get<int>()).bind(qs(t.at("name").get<std::string>())).bind(qs(t.value("image", "")))
             .bind(qs(t.at("modality").get<std::string>())).bind(t.at("duration").get<int>())
             .bind(qs(t.value("area_of_body", ""))).bind(qs(t.value("tags", json::array()).dump()))
-            .bind(qs(t.value("description", ""))).bind(qs(t.at("exercises").dump())).bind(position++).exec();
+            .bind(qs(t.value("description", ""))).bind(qs(t.at("exercises").dump()))
+            .bind(t.value("warm_up_repetitions", 1)).bind(position++).exec();
+    }
+
+    position = 0;
+    for (const auto& u : seed.value("sample_users", json::array())) {
+        Query(db, "INSERT INTO sample_users(user_id, answers, score_form, status_texts, segment_labels, position)"
+                  " VALUES(?, ?, ?, ?, ?, ?)")
+            .bind(qs(u.at("user_id").get<std::string>())).bind(qs(u.at("answers").dump()))
+            .bind(qs(u.value("score", ""))).bind(qs(u.value("status_texts", json::object()).dump()))
+            .bind(qs(u.value("segment_labels", json::object()).dump())).bind(position++).exec();
     }
 
     Query(db, "INSERT OR REPLACE INTO meta(key, value) VALUES('seed_digest', ?)").bind(qs(digest)).exec();
@@ -372,8 +398,8 @@ Catalog Store::loadCatalog() const {
         }
     }
     {
-        Query q(db, "SELECT id, name, image, modality, duration, area_of_body, tags, description, exercise_pool"
-                    " FROM workout_templates ORDER BY position");
+        Query q(db, "SELECT id, name, image, modality, duration, area_of_body, tags, description, exercise_pool,"
+                    " warm_up_repetitions FROM workout_templates ORDER BY position");
         q.exec();
         while (q.next()) {
             WorkoutTemplate t;
@@ -386,7 +412,22 @@ Catalog Store::loadCatalog() const {
             t.tags = fromJsonText<std::string>(q.value(6));
             t.description = ss(q.value(7));
             t.exercisePool = fromJsonText<int>(q.value(8));
+            t.warmUpRepetitions = q.value(9).toInt();
             catalog.templates.push_back(std::move(t));
+        }
+    }
+    {
+        Query q(db, "SELECT user_id, answers, score_form, status_texts, segment_labels FROM sample_users ORDER BY position");
+        q.exec();
+        while (q.next()) {
+            SampleUser u;
+            u.userId = ss(q.value(0));
+            u.answersJson = ss(q.value(1));
+            u.scoreForm = ss(q.value(2));
+            u.statusTexts = json::parse(ss(q.value(3))).get<std::map<std::string, std::string>>();
+            const json labels = json::parse(ss(q.value(4)));
+            for (const auto& [id, label] : labels.items()) u.segmentLabels[std::stoi(id)] = label.get<std::string>();
+            catalog.sampleUsers.push_back(std::move(u));
         }
     }
     return catalog;

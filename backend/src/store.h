@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,12 +41,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Another process kept the database locked for longer than the busy time-out.
+class StoreBusy : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 class Store {
 public:
     // Opens or creates the database at path, creates the tables and (re)seeds the content tables
     // when the seed differs from the one already stored. Submitted values are never touched by
-    // seeding. Throws StoreError.
-    Store(const QString& path, const std::string& seedJson);
+    // seeding. A statement waits up to busyTimeout for a lock another process holds. Throws StoreError.
+    Store(const QString& path, const std::string& seedJson,
+          std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(5000));
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;

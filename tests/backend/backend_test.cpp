@@ -1,16 +1,15 @@
-// End-to-end tests of kinora-sample-backend: the real executable, started on 127.0.0.1 with port 0,
-// a temporary database and a temporary copy of the media folder, spoken to over plain HTTP.
-#include <QCoreApplication>
+// End-to-end contract tests of kinora-sample-backend: every call, its record formats, the derived
+// values, storage across restarts and the media folder, against the real executable.
+#include "backend_harness.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <map>
 #include <optional>
@@ -18,123 +17,9 @@
 #include <string>
 #include <vector>
 
-using nlohmann::json;
+using namespace kinora::backend::testing;
 
 namespace {
-
-constexpr const char* kKey = "test-key";
-
-struct Reply {
-    int status = 0;
-    std::map<std::string, std::string> headers; // names lower-cased
-    std::string body;
-
-    [[nodiscard]] json envelope() const { return json::parse(body, nullptr, false); }
-    [[nodiscard]] std::string header(const std::string& name) const {
-        const auto it = headers.find(name);
-        return it == headers.end() ? std::string() : it->second;
-    }
-};
-
-// Sends one raw HTTP request and reads one response (by its Content-Length).
-Reply sendRaw(quint16 port, const std::string& raw) {
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (!socket.waitForConnected(5000)) return {};
-    socket.write(raw.data(), static_cast<qint64>(raw.size()));
-    socket.waitForBytesWritten(5000);
-
-    std::string data;
-    std::size_t headerEnd = std::string::npos;
-    std::optional<std::size_t> length;
-    while (true) {
-        if (headerEnd == std::string::npos && (headerEnd = data.find("\r\n\r\n")) != std::string::npos) {
-            static const QRegularExpression lengthHeader(QStringLiteral("\r\ncontent-length:\\s*(\\d+)"),
-                                                         QRegularExpression::CaseInsensitiveOption);
-            const auto match = lengthHeader.match(QString::fromStdString(data.substr(0, headerEnd + 2)));
-            if (match.hasMatch()) length = match.captured(1).toULongLong();
-        }
-        if (headerEnd != std::string::npos && length && data.size() >= headerEnd + 4 + *length) break;
-        if (!socket.waitForReadyRead(10000)) break;
-        data += socket.readAll().toStdString();
-    }
-    Reply reply;
-    if (headerEnd == std::string::npos) return reply;
-    const std::string head = data.substr(0, headerEnd);
-    reply.status = std::stoi(head.substr(9, 3));
-    std::size_t lineStart = head.find("\r\n");
-    while (lineStart != std::string::npos) {
-        const std::size_t next = head.find("\r\n", lineStart + 2);
-        const std::string line = head.substr(lineStart + 2, next == std::string::npos ? std::string::npos : next - lineStart - 2);
-        const auto colon = line.find(':');
-        if (colon != std::string::npos) {
-            std::string name = line.substr(0, colon);
-            for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            reply.headers[name] = line.substr(line.find_first_not_of(' ', colon + 1));
-        }
-        lineStart = next;
-    }
-    reply.body = data.substr(headerEnd + 4, length.value_or(0));
-    return reply;
-}
-
-class Backend {
-public:
-    Backend(const QString& database, const QString& mediaDir) {
-        process_.setProgram(QStringLiteral(KINORA_BACKEND_EXE));
-        process_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--api-key"),
-                               QString::fromLatin1(kKey), QStringLiteral("--db"), database, QStringLiteral("--media-dir"),
-                               mediaDir});
-        process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start();
-        const QRegularExpression ready(QStringLiteral("^listening on http://127\\.0\\.0\\.1:(\\d+)$"));
-        while (port_ == 0 && process_.waitForReadyRead(15000)) {
-            while (process_.canReadLine()) {
-                const auto match = ready.match(QString::fromUtf8(process_.readLine()).trimmed());
-                if (match.hasMatch()) port_ = static_cast<quint16>(match.captured(1).toUInt());
-            }
-        }
-    }
-    ~Backend() {
-        process_.terminate();
-        if (!process_.waitForFinished(10000)) process_.kill();
-        process_.waitForFinished(2000);
-    }
-    Backend(const Backend&) = delete;
-    Backend& operator=(const Backend&) = delete;
-
-    [[nodiscard]] quint16 port() const { return port_; }
-
-    Reply request(const std::string& method, const std::string& target, const std::string& body = {},
-                  const std::optional<std::string>& authorization = std::string("Apikey ") + kKey,
-                  const std::string& extraHeaders = {}) const {
-        std::string raw = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) + "\r\n";
-        if (authorization) raw += "authorization: " + *authorization + "\r\n";
-        raw += extraHeaders;
-        if (!body.empty() || method == "POST")
-            raw += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
-        return sendRaw(port_, raw + "\r\n" + body);
-    }
-    Reply get(const std::string& target) const { return request("GET", target); }
-    // The "result" of a successful call; fails the test otherwise.
-    json result(const std::string& target) const {
-        const Reply reply = get(target);
-        const json envelope = reply.envelope();
-        EXPECT_EQ(reply.status, 200) << target << ": " << reply.body;
-        EXPECT_TRUE(envelope.is_object() && envelope.value("success", false)) << target << ": " << reply.body;
-        return envelope.is_object() && envelope.contains("result") ? envelope["result"] : json();
-    }
-    json submit(const std::string& userId, const json& values) const {
-        const json body = json::array({{{"user_id", userId}, {"assessment_values", values}}});
-        const Reply reply = request("POST", "/api/v1/assessment_values", body.dump());
-        EXPECT_EQ(reply.status, 200) << reply.body;
-        return reply.envelope();
-    }
-
-private:
-    QProcess process_;
-    quint16 port_ = 0;
-};
 
 // ---- shape checks ----
 
@@ -238,11 +123,10 @@ int blocksSeconds(const json& body) {
     return seconds;
 }
 
-class BackendTest : public ::testing::Test {
+class BackendTest : public BackendSuite {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir();
-        ASSERT_TRUE(dir_->isValid());
+        createFolder();
         // A copy of the media folder, so that a file can be planted beside it for the traversal test.
         const QString source = QStringLiteral(KINORA_BACKEND_MEDIA_DIR);
         QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
@@ -252,30 +136,15 @@ protected:
             QDir().mkpath(QFileInfo(target).absolutePath());
             ASSERT_TRUE(QFile::copy(file, target));
         }
-        QFile secret(dir_->filePath(QStringLiteral("secret.txt")));
+        QFile secret(path("secret.txt"));
         ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
         secret.write("TOP-SECRET");
         secret.close();
         QFile::link(secret.fileName(), mediaDir() + QStringLiteral("/link-to-secret.txt"));
-        backend_ = new Backend(databasePath(), mediaDir());
-        ASSERT_NE(backend_->port(), 0) << "the backend did not start";
+        startBackend(mediaDir());
     }
-    static void TearDownTestSuite() {
-        delete backend_;
-        delete dir_;
-        backend_ = nullptr;
-        dir_ = nullptr;
-    }
-    static QString mediaDir() { return dir_->filePath(QStringLiteral("media")); }
-    static QString databasePath() { return dir_->filePath(QStringLiteral("backend.db")); }
-    static const Backend& server() { return *backend_; }
-
-    static QTemporaryDir* dir_;
-    static Backend* backend_;
+    static QString mediaDir() { return path("media"); }
 };
-
-QTemporaryDir* BackendTest::dir_ = nullptr;
-Backend* BackendTest::backend_ = nullptr;
 
 // ---- envelope and record formats ----
 
@@ -685,9 +554,3 @@ TEST_F(BackendTest, TemplatesAreFilteredByTagAndGenerateTheirOwnWorkout) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,74 @@
+// A guard in front of the HTTP server on every connection: it frames the requests itself, answers
+// over-long, over-large, unauthorised, upgrade and stalled requests before the server reads their
+// bodies, closes idle connections and caps how many are open at once.
+#pragma once
+
+#include "http.h"
+#include "request_framer.h"
+
+#include <QTcpServer>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QTcpSocket;
+
+namespace kinora::backend {
+
+struct GuardSettings {
+    FramerLimits framing;
+    int maxConnections = 64;
+    std::chrono::milliseconds headerTimeout{
+        10'000};  // from the first byte of a request to its blank line
+    std::chrono::milliseconds bodyTimeout{30'000};  // from the head to the last byte of the body
+    std::chrono::milliseconds idleTimeout{30'000};  // between requests on a kept-alive connection
+};
+
+// Judges a request from its head (no body yet): an answer refuses it, nothing lets it through.
+using HeadScreen = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+
+class GuardedTcpServer final : public QTcpServer {
+public:
+    GuardedTcpServer(GuardSettings settings, HeadScreen screen, QObject* parent = nullptr);
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    GuardSettings settings_;
+    HeadScreen screen_;
+    int open_ = 0;
+};
+
+class ConnectionGuard final : public QObject {
+public:
+    // Becomes a child of the socket and watches it from now on.
+    ConnectionGuard(QTcpSocket* socket, const GuardSettings& settings, HeadScreen screen);
+
+    // Answers instead of the server and closes the connection; the rest of the stream is dropped.
+    void refuse(const HttpResponse& response);
+
+private:
+    enum class Phase { Idle, Head, Body };
+    void onReadyRead();
+    void onTimeout();
+    void enter(Phase phase);
+    void finishClosing();
+
+    QTcpSocket* socket_;
+    const GuardSettings& settings_;
+    HeadScreen screen_;
+    RequestFramer framer_;
+    QTimer timer_;
+    Phase phase_ = Phase::Idle;
+    bool closing_ = false;
+    bool closeAfterResponse_ = false;
+    bool wroteSinceArmed_ = false;
+};
+
+// The envelope answer used for refusals: {"success": false, "error_message": message}.
+HttpResponse refusal(int status, const std::string& message);
+
+}  // namespace kinora::backend
