@@ -135,7 +135,7 @@ def fail(text):
 
 def main():
     host = subprocess.Popen(
-        [sys.argv[1], "--stdio", "--tour", "tap:custom-back-button"],
+        [sys.argv[1], "--stdio", "--tour", "tap:close-sdk-button"],
         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
         env=dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen")))
     threading.Timer(120, host.kill).start()

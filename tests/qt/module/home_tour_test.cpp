@@ -18,13 +18,13 @@ using testing::DemoHostOverStdio;
 using testing::Frame;
 
 // The sample backend's user "flags-six" has six flags, so the list starts short and expands.
-const char* const kHomeTour =
+const char* const kDashboardTour =
     "tap:dashboard-tile-title=kinora Health Score,"
     "see:body-flag-label=Upper Back,see:see-all-label=SEE ALL,"
     "tap:see-all-button,see:body-flag-label=Hips,see:see-all-label=SEE LESS,"
     "tap:custom-back-button,"
-    "tap:custom-close-button,"
-    "tap:open-module,"
+    "tap:custom-close-button";
+const char* const kDirectoryTour =
     "tap:directory-assessments,see:assessments-list-progress,"
     "tap:custom-back-button,"
     "tap:close-sdk-button";
@@ -48,6 +48,14 @@ protected:
         EXPECT_EQ(result.method, "receiveResult") << visit;
         EXPECT_EQ(result.arguments, EncodableValue(std::string(kNoCounts))) << visit;
         send({3, sent->id, std::string(kHostChannelName), StandardMethodCodec::encodeSuccessEnvelope(EncodableValue{})});
+        const auto closed = nextFrame(30'000);
+        ASSERT_TRUE(closed.has_value()) << "no close request after the " << visit;
+        EXPECT_EQ(closed->kind, 4) << visit;
+    }
+    /// Ends the relay, as a host does once it has closed the module's view.
+    void closeHost() {
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(30'000));
     }
 };
 
@@ -60,12 +68,14 @@ TEST_F(HomeTour, ChecksTheHealthScoreFromTheDashboardAndOpensTheAssessmentsFromT
                                           folder.filePath(QStringLiteral("tour.db")),
                                           QStringLiteral("tour-key"));
     ASSERT_FALSE(backend.url().empty()) << "the sample backend did not start";
-    launch({"--tour", kHomeTour});
-
+    launch({"--tour", kDashboardTour});
     configure(1, backend.url(), "movement-health-dashboard");
     expectCounters("dashboard");
+    closeHost();
+
     // The host opens the module again, this time on the directory.
-    configure(2, backend.url(), "directory");
+    launch({"--tour", kDirectoryTour});
+    configure(1, backend.url(), "directory");
     expectCounters("directory");
 #endif
 }
