@@ -25,6 +25,10 @@ struct Spacing {
 
 /// The fixed colours that the views share (the host's palette has no say in these).
 struct FixedColors {
+    /// Every other panel of a list of flags.
+    static constexpr Argb flagPanel = 0xFFF5F1EB;
+    /// The lower shadow that lights a flag square from above.
+    static constexpr Argb flagShadow = 0xFF9E9E9E;
     /// The sheet of the stacked page frame and the footer.
     static constexpr Argb sheet = 0xFFFCFBFB;
     /// The filled check marks (answered assessment, open panel, checked box).

@@ -89,6 +89,8 @@ class ThemeModel : public kinora::qt::ViewModel {
     KINORA_CONSTANT_PROPERTY(QColor, splashColor, QColor::fromRgba(FixedColors::splash))
     KINORA_CONSTANT_PROPERTY(QColor, timelineColor, QColor::fromRgba(FixedColors::timeline))
     KINORA_CONSTANT_PROPERTY(QColor, sliderTrackColor, QColor::fromRgba(FixedColors::sliderTrack))
+    KINORA_CONSTANT_PROPERTY(QColor, flagPanelColor, QColor::fromRgba(FixedColors::flagPanel))
+    KINORA_CONSTANT_PROPERTY(QColor, flagShadowColor, QColor::fromRgba(FixedColors::flagShadow))
     KINORA_CONSTANT_PROPERTY(QColor, shimmerBaseColor, QColor::fromRgba(FixedColors::shimmerBase))
     KINORA_CONSTANT_PROPERTY(QColor, shimmerHighlightColor, QColor::fromRgba(FixedColors::shimmerHighlight))
     KINORA_CONSTANT_PROPERTY(QColor, disabledColor, QColor::fromRgba(FixedColors::disabled))

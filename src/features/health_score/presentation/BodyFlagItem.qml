@@ -12,7 +12,7 @@ RoundedContainer {
 
     objectName: "body-flag"
     radius: Theme.smallRadius
-    color: index % 2 === 0 ? "#F5F1EB" : "white"
+    color: index % 2 === 0 ? Theme.flagPanelColor : Theme.surfaceColor
     implicitHeight: Math.max(labelText.implicitHeight, 26) + 32
 
     Accessible.role: Accessible.StaticText
@@ -53,7 +53,7 @@ RoundedContainer {
             radius: square.radius
             blur: 4
             offsetY: 4
-            color: "#9E9E9E"
+            color: Theme.flagShadowColor
         }
     }
 }
