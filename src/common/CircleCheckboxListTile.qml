@@ -21,7 +21,7 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: Theme.spacingS
 
         ColumnLayout {
             id: texts

@@ -6,7 +6,7 @@ Item {
     id: root
 
     objectName: "close-sdk-button"
-    implicitWidth: 48 + 16
+    implicitWidth: 48 + Theme.spacingL
     implicitHeight: 48
 
     Accessible.role: Accessible.Button
@@ -26,7 +26,7 @@ Item {
             anchors.centerIn: parent
             width: 40
             height: 40
-            radius: 20
+            radius: Theme.mediumRadius
             color: Theme.inkLightColor
             opacity: tapHandler.pressed ? 1 : 0
         }

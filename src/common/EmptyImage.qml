@@ -9,7 +9,7 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        anchors.margins: 8
+        anchors.margins: Theme.spacingS
         source: "qrc:/assets/empty_video.svg"
         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
         sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)

@@ -9,7 +9,7 @@ StackedPageFrame {
     property string error
 
     objectName: "error-screen"
-    backgroundColor: Qt.rgba(0xF0 / 255, 0x54 / 255, 0x49 / 255, 0.1)
+    backgroundColor: Qt.rgba(Theme.red.r, Theme.red.g, Theme.red.b, 0.1)
     sheetTop: 200
     showFooter: true
     footerShadow: false
@@ -20,13 +20,13 @@ StackedPageFrame {
         AppBarSpacing {}
 
         RoundedContainer {
-            x: 24
-            width: parent.width - 48
+            x: Theme.spacingXL
+            width: parent.width - 2 * Theme.spacingXL
             height: 230
 
             ColumnLayout {
                 anchors.fill: parent
-                anchors.margins: 24
+                anchors.margins: Theme.spacingXL
                 spacing: 0
 
                 Item { Layout.fillHeight: true }
@@ -41,7 +41,7 @@ StackedPageFrame {
                     font: Theme.withWeight(Theme.headlineSmall, 800)
                 }
 
-                Item { Layout.preferredHeight: 48 }
+                Item { Layout.preferredHeight: Theme.spacingXXXL }
 
                 PrimaryButton {
                     objectName: "error-go-back-button"

@@ -9,6 +9,8 @@ Item {
     id: root
 
     property int index: 0
+    // What a screen reader announces for the header; the title is a component and cannot say it.
+    property string label: ""
     property ExpandedTileController controller: ExpandedTileController {}
     property bool tileEnabled: true
     property Component title: null
@@ -21,13 +23,13 @@ Item {
 
     objectName: "expanded-tile"
     implicitWidth: parent ? parent.width : 360
-    implicitHeight: card.height + 8
+    implicitHeight: card.height + 2 * Theme.spacingXS
 
     Rectangle {
         id: card
-        x: 16
-        y: 4
-        width: root.width - 32
+        x: Theme.spacingL
+        y: Theme.spacingXS
+        width: root.width - 2 * Theme.spacingL
         height: header.height + bodyArea.height
         radius: root.radius
         color: Theme.surfaceColor
@@ -43,10 +45,11 @@ Item {
             id: header
             objectName: "expanded-tile-header"
             width: parent.width
-            height: headerRow.implicitHeight + 48
+            height: headerRow.implicitHeight + 2 * Theme.spacingXL
 
             Accessible.role: Accessible.Button
-            Accessible.name: "tile " + root.index
+            Accessible.name: root.label !== "" ? root.label : qsTr("Tile %1").arg(root.index + 1)
+            Accessible.description: root.expanded ? qsTr("Open") : qsTr("Closed")
             Accessible.onPressAction: root.headerTapped()
 
             // Pressed shade: all corners round while closed, only the top ones while open.
@@ -67,9 +70,9 @@ Item {
 
             RowLayout {
                 id: headerRow
-                x: 24
-                y: 24
-                width: parent.width - 48
+                x: Theme.spacingXL
+                y: Theme.spacingXL
+                width: parent.width - 2 * Theme.spacingXL
                 spacing: 0
 
                 Loader {
@@ -77,8 +80,8 @@ Item {
                     sourceComponent: root.title
                 }
                 Loader {
-                    Layout.leftMargin: 4
-                    Layout.rightMargin: 4
+                    Layout.leftMargin: Theme.spacingXS
+                    Layout.rightMargin: Theme.spacingXS
                     sourceComponent: root.trailing
                     visible: root.trailing !== null
                 }
@@ -95,7 +98,7 @@ Item {
             id: bodyArea
             anchors.top: header.bottom
             width: parent.width
-            height: root.expanded ? contentLoader.implicitHeight + 24 : 0
+            height: root.expanded ? contentLoader.implicitHeight + Theme.spacingXL : 0
             clip: true
 
             Behavior on height {
@@ -105,8 +108,8 @@ Item {
             Loader {
                 id: contentLoader
                 objectName: "expanded-tile-content"
-                x: 24
-                width: parent.width - 48
+                x: Theme.spacingXL
+                width: parent.width - 2 * Theme.spacingXL
                 active: root.expanded || bodyArea.height > 0
                 sourceComponent: root.content
             }

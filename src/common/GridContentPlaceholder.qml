@@ -5,19 +5,19 @@ import Kinora
 Item {
     objectName: "grid-content-placeholder"
     implicitWidth: parent ? parent.width : 500
-    implicitHeight: 12 + 16 + 150 + 24
+    implicitHeight: Theme.spacingM + Theme.spacingL + 150 + Theme.spacingXL
     clip: true
 
     Column {
-        x: 16
-        width: parent.width - 32
-        spacing: 16
+        x: Theme.spacingL
+        width: parent.width - 2 * Theme.spacingL
+        spacing: Theme.spacingL
 
         ShimmerBox { width: 180; height: 12 }
 
         Row {
             height: 150
-            spacing: 8
+            spacing: Theme.spacingS
             Repeater {
                 model: 3
                 ShimmerBox { width: 150; height: 150; radius: Theme.mediumRadius }

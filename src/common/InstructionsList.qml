@@ -22,7 +22,7 @@ Column {
             required property string modelData
 
             width: root.width // qmllint disable unqualified
-            height: Math.max(label.implicitHeight + 32, 16 + 16)
+            height: Math.max(label.implicitHeight + 2 * Theme.spacingL, 2 * Theme.spacingL)
 
             // The line to the previous and to the next node.
             Rectangle {
@@ -53,7 +53,7 @@ Column {
 
             Text {
                 id: label
-                x: 16 + 16
+                x: 2 * Theme.spacingL
                 width: parent.width - x
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData

@@ -5,13 +5,13 @@ import Kinora
 Item {
     objectName: "list-tile-content-placeholder"
     implicitWidth: parent ? parent.width : 360
-    implicitHeight: 108 + 12
+    implicitHeight: 108 + Theme.spacingM
 
     Row {
-        x: 16
-        width: parent.width - 32
+        x: Theme.spacingL
+        width: parent.width - 2 * Theme.spacingL
         height: 108
-        spacing: 12
+        spacing: Theme.spacingM
 
         ShimmerBox {
             anchors.verticalCenter: parent.verticalCenter
@@ -22,7 +22,7 @@ Item {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Theme.spacingS
             ShimmerBox { width: 100; height: 15 }
             ShimmerBox { width: 200; height: 10 }
         }

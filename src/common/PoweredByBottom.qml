@@ -21,7 +21,7 @@ Rectangle {
 
     Row {
         anchors.centerIn: parent
-        spacing: 4
+        spacing: Theme.spacingXS
 
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -30,7 +30,7 @@ Rectangle {
             y: root.sheetTop
             width: parent.width
             height: root.height + radius
-            radius: 20
+            radius: Theme.mediumRadius
             color: root.sheetColor
         }
 
@@ -42,8 +42,8 @@ Rectangle {
 
         Item {
             y: 36
-            x: 24
-            width: parent.width - 48
+            x: Theme.spacingXL
+            width: parent.width - 2 * Theme.spacingXL
             height: 72
 
             CustomBackButton {

@@ -5,11 +5,11 @@ import Kinora
 Item {
     objectName: "title-placeholder"
     implicitWidth: parent ? parent.width : 232
-    implicitHeight: 24 + 8 + 12
+    implicitHeight: 24 + Theme.spacingS + Theme.spacingM
 
     Column {
-        x: 16
-        spacing: 8
+        x: Theme.spacingL
+        spacing: Theme.spacingS
         ShimmerBox { width: 200; height: 24 }
         ShimmerBox { width: 100; height: 12 }
     }

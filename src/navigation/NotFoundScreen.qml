@@ -8,7 +8,7 @@ Rectangle {
     color: Theme.surfaceColor
     Column {
         anchors.centerIn: parent
-        spacing: 8
+        spacing: Theme.spacingS
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Page not found"; font.pixelSize: 18; font.bold: true; color: Theme.bodyColor }
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: root.page.location || ""; font.pixelSize: 12; color: Theme.bodyColor }
     }

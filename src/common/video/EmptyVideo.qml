@@ -16,7 +16,7 @@ Item {
     Rectangle {
         objectName: "empty-video-panel"
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.margins: Theme.spacingL
         radius: Theme.smallRadius
         color: Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.5)
 

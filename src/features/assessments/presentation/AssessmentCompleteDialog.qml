@@ -56,7 +56,7 @@ Popup {
                 Column {
                     id: texts
                     anchors.centerIn: parent
-                    spacing: 4
+                    spacing: Theme.spacingXS
 
                     Text {
                         objectName: "assessment-complete-dialog-title"
@@ -86,7 +86,7 @@ Popup {
                 readonly property real gap: (width - 2 * tabWidth - cardSize) / 4
 
                 anchors.top: card.bottom
-                anchors.topMargin: 24
+                anchors.topMargin: Theme.spacingXL
                 width: parent.width
                 height: cardSize
 
@@ -140,7 +140,7 @@ Popup {
                 id: primaryButton
                 objectName: "assessment-complete-dialog-primary"
                 anchors.top: videoRow.bottom
-                anchors.topMargin: 24
+                anchors.topMargin: Theme.spacingXL
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.hasPrimary
                 label: root.primaryLabel

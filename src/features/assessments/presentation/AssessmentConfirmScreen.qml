@@ -56,7 +56,7 @@ Item {
             id: texts
             x: 24
             width: parent.width - 48
-            spacing: 12
+            spacing: Theme.spacingM
 
             AssessmentQuestion {
                 width: parent.width
@@ -76,7 +76,7 @@ Item {
 
         AssessmentInput {
             anchors.top: texts.bottom
-            anchors.topMargin: 16
+            anchors.topMargin: Theme.spacingL
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -91,7 +91,7 @@ Item {
         objectName: "confirm-button"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
+        anchors.bottomMargin: Theme.spacingXL
         label: "Confirm"
         enabled: model.canConfirm
         loading: model.submitting

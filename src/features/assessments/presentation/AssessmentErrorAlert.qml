@@ -19,7 +19,7 @@ Popup {
     modal: true
     dim: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    padding: 24
+    padding: Theme.spacingXL
 
     // Closes once the tap that asked for it has been delivered in full.
     Timer {
@@ -45,7 +45,7 @@ Popup {
 
     contentItem: Column { // qmllint disable deferred-property-id
         objectName: "assessment-error-alert"
-        spacing: 16
+        spacing: Theme.spacingL
 
         Text {
             objectName: "assessment-error-alert-title"

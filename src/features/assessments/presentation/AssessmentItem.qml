@@ -42,7 +42,7 @@ RoundedContainer {
 
                 CachedImage {
                     anchors.fill: parent
-                    anchors.margins: 4
+                    anchors.margins: Theme.spacingXS
                     url: root.assessmentThumbnail
                     fillMode: Image.PreserveAspectCrop
                     clip: true
@@ -54,7 +54,7 @@ RoundedContainer {
             id: texts
             width: parts.unit * 3
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+            spacing: Theme.spacingXS
 
             Text {
                 objectName: "assessment-item-label"

@@ -26,14 +26,14 @@ StackedPageFrame {
         anchors.fill: parent
         boundsBehavior: Flickable.DragAndOvershootBounds
         model: root.assessments
-        spacing: 16
-        bottomMargin: 24
+        spacing: Theme.spacingL
+        bottomMargin: Theme.spacingXL
 
         header: Column {
             width: list.width // qmllint disable unqualified
             topPadding: 40
-            bottomPadding: 32
-            spacing: 8
+            bottomPadding: Theme.spacingXXL
+            spacing: Theme.spacingS
 
             Item {
                 anchors.horizontalCenter: parent.horizontalCenter

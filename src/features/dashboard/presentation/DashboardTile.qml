@@ -19,12 +19,12 @@ RoundedContainer {
     Rectangle {
         id: iconCircle
         anchors.left: parent.left
-        anchors.leftMargin: 24
+        anchors.leftMargin: Theme.spacingXL
         anchors.verticalCenter: parent.verticalCenter
         width: 48
         height: 48
-        radius: 24
-        color: "white"
+        radius: width / 2
+        color: Theme.surfaceColor
 
         SoftShadow {
             radius: iconCircle.radius
@@ -34,7 +34,7 @@ RoundedContainer {
 
         SvgIcon {
             anchors.fill: parent
-            anchors.margins: 12
+            anchors.margins: Theme.spacingM
             path: root.icon
         }
     }
@@ -43,10 +43,10 @@ RoundedContainer {
         id: texts
         anchors.left: iconCircle.right
         anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 24
+        anchors.leftMargin: Theme.spacingL
+        anchors.rightMargin: Theme.spacingXL
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: Theme.spacingXS
 
         Text {
             objectName: "dashboard-tile-title"

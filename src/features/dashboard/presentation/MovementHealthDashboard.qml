@@ -22,7 +22,7 @@ Rectangle {
         width: parent.width
         height: parent.height - y + radius
         radius: Theme.mediumRadius
-        color: "white"
+        color: Theme.surfaceColor
     }
 
     Flickable {
@@ -71,7 +71,7 @@ Rectangle {
 
             Column {
                 width: parent.width
-                spacing: 12
+                spacing: Theme.spacingM
 
                 Repeater {
                     model: dashboard.tiles
@@ -95,6 +95,6 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         shadow: false
-        color: "white"
+        color: Theme.surfaceColor
     }
 }

@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 2
         radius: Theme.smallRadius
-        color: "white"
+        color: Theme.surfaceColor
 
         SoftShadow {
             radius: card.radius

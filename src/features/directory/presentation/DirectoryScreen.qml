@@ -8,7 +8,7 @@ Rectangle {
     property var page: ({})
 
     objectName: "directory-screen"
-    color: "white"
+    color: Theme.surfaceColor
 
     // A heading in the theme's colour `base` (named `name`), deepened along its swatch (600 …
     // 900) until it reads on white at 3:1, the least for large text: the default prescriptions
@@ -44,7 +44,7 @@ Rectangle {
             height: 16
             width: 16 * 74 / 20
             path: "assets/kinora_logo_white.svg"
-            color: "white"
+            color: Theme.onPrimaryColor
             Accessible.role: Accessible.Graphic
             Accessible.name: "kinora"
         }
@@ -70,8 +70,8 @@ Rectangle {
             id: column
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(0, (scroller.height - height) / 2)
-            topPadding: 32
-            bottomPadding: 24
+            topPadding: Theme.spacingXXL
+            bottomPadding: Theme.spacingXL
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -137,6 +137,6 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         shadow: false
-        color: "white"
+        color: Theme.surfaceColor
     }
 }

@@ -23,8 +23,8 @@ RoundedContainer {
         objectName: "body-flag-label"
         anchors.left: parent.left
         anchors.right: square.left
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: Theme.spacingL
+        anchors.rightMargin: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
         wrapMode: Text.WordWrap
@@ -36,7 +36,7 @@ RoundedContainer {
         id: square
         objectName: "body-flag-square"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
         width: 26
         height: 26
@@ -47,7 +47,7 @@ RoundedContainer {
             radius: square.radius
             blur: 4
             offsetY: -4
-            color: "white"
+            color: Theme.surfaceColor
         }
         SoftShadow {
             radius: square.radius

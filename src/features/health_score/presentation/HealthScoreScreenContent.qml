@@ -152,7 +152,7 @@ StackedPageFrame {
                     objectName: "health-score-out-of"
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.margins: 12
+                    anchors.margins: Theme.spacingM
                     text: "/100"
                     font: Theme.labelMedium
                     color: Theme.kinoraNavy
@@ -195,7 +195,7 @@ StackedPageFrame {
                 objectName: "body-flags"
                 x: 24
                 width: parent.width - 48
-                spacing: 8
+                spacing: Theme.spacingS
 
                 Repeater {
                     model: root.bodyFlags

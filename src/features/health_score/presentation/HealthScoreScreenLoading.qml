@@ -40,7 +40,7 @@ StackedPageFrame {
 
         Column {
             x: 24
-            spacing: 8
+            spacing: Theme.spacingS
 
             Repeater {
                 model: 4

@@ -26,7 +26,7 @@ Item {
 
     Row {
         anchors.centerIn: parent
-        spacing: 4
+        spacing: Theme.spacingXS
 
         Text {
             objectName: "see-all-label"

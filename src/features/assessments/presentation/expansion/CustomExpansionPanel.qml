@@ -119,7 +119,7 @@ Item {
                 width: 35
                 height: 35
                 anchors.right: parent.right
-                anchors.rightMargin: 8
+                anchors.rightMargin: Theme.spacingS
                 anchors.verticalCenter: parent.verticalCenter
 
                 Repeater {

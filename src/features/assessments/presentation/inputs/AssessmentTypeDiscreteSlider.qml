@@ -46,7 +46,7 @@ Item {
             width: parent.width - 32
             anchors.top: parent.top
             anchors.bottom: slider.top
-            anchors.bottomMargin: 16
+            anchors.bottomMargin: Theme.spacingL
             url: answers.images[internal.shown] || ""
         }
 
@@ -55,7 +55,7 @@ Item {
             x: 16
             width: parent.width - 32
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: Theme.spacingS
             label: "Answer"
             maximum: Math.max(0, internal.count - 1)
             values: [internal.position]

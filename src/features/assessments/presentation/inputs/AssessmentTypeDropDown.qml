@@ -79,7 +79,7 @@ Flickable {
                 CachedImage {
                     objectName: "drop-down-image"
                     anchors.fill: parent
-                    anchors.margins: 8
+                    anchors.margins: Theme.spacingS
                     url: answers.images[parent.panelIndex] || "" // qmllint disable unqualified
                 }
             }

@@ -84,8 +84,8 @@ Flickable {
                         id: label
                         objectName: "multiple-choice-label"
                         anchors.fill: parent
-                        anchors.leftMargin: 16
-                        anchors.rightMargin: 16
+                        anchors.leftMargin: Theme.spacingL
+                        anchors.rightMargin: Theme.spacingL
                         text: choice.description
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

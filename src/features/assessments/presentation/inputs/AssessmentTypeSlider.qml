@@ -51,7 +51,7 @@ Item {
             id: videoBox
             anchors.top: parent.top
             anchors.bottom: slider.top
-            anchors.bottomMargin: 16
+            anchors.bottomMargin: Theme.spacingL
             width: parent.width
 
             Item {
@@ -75,7 +75,7 @@ Item {
             x: 16
             width: parent.width - 32
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: Theme.spacingS
             label: "Position in the video"
             maximum: player.length
             values: [player.position]
