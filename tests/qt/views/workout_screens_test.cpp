@@ -185,9 +185,11 @@ TEST_F(WorkoutScreens, ReadyMadeWorkoutsShowTheErrorScreenWhenTheBackendFails) {
 
 class SessionBuilder : public WorkoutScreens {
 protected:
-    void open() {
+    void open(TemplateAttributes attributes = {.modality = {"Strength", "Mobility"},
+                                               .duration = {20, 40},
+                                               .areaOfBody = {"Upper body"}}) {
         startOn("workout");
-        backend->attributes = {.modality = {"Strength", "Mobility"}, .duration = {20, 40}, .areaOfBody = {"Upper body"}};
+        backend->attributes = std::move(attributes);
         backend->equipment = {{.id = 3, .label = "Kettlebell"}, {.id = 8, .label = "Band"}};
         // The loading screen comes over the builder, which stays below it.
         ASSERT_NE(load(QStringLiteral("Item { BuildrSessionInput { anchors.fill: parent }\n"
@@ -269,6 +271,30 @@ TEST_F(SessionBuilder, TilesOpenInTurnAndSummariseTheAnswersInTheBackendsOrder) 
     openTile(2);
     choose(QStringLiteral("Upper body"));
     EXPECT_TRUE(buildEnabled()) << "four answers, focus left out";
+}
+
+TEST_F(SessionBuilder, AnOpenedTileAndTheNextQuestionScrollClearOfTheBottomBar) {
+    // Long answer lists push the later tiles below the bar on a phone-sized window.
+    open({.modality = {"Strength", "Mobility"},
+          .duration = {10, 20, 30, 45},
+          .areaOfBody = {"Upper body", "Full Body", "Lower Body", "Core", "Hips", "Back"}});
+    QQuickItem* list = view.find(QStringLiteral("list-questions-0"));
+    ASSERT_NE(list, nullptr);
+    const auto clearOfTheBar = [&](int index) {
+        QQuickItem* header = inTile(index, "expanded-tile-header");
+        const QRectF shown = header->mapRectToItem(list, QRectF(0, 0, header->width(), header->height()));
+        return shown.top() >= 0 && shown.bottom() <= list->height();
+    };
+    openTile(0);
+    choose(QStringLiteral("20 min"));
+    openTile(1);
+    choose(QStringLiteral("Kettlebell"));
+    openTile(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clearOfTheBar(2); }, 3000)) << "the opened tile scrolls into view";
+    choose(QStringLiteral("Upper body"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clearOfTheBar(3); }, 3000)) << "the next question scrolls into view";
+    openTile(3);
+    EXPECT_TRUE(tileOpen(3));
 }
 
 TEST_F(SessionBuilder, BuildSessionAsksFromTheAnswersAndTheFormStartsEmptyAgain) {

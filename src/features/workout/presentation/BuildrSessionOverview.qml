@@ -7,7 +7,10 @@ import Kinora
 Rectangle {
     id: root
 
-    property var page
+    property var page: ({})
+
+    // The overview's texts: areaOfBody, title, duration, exercises, modality, equipment, description.
+    readonly property var facts: viewModel.facts
 
     objectName: "buildr-session-overview"
     color: Qt.rgba(Theme.sessionBuilder.r, Theme.sessionBuilder.g, Theme.sessionBuilder.b, 0.1)
@@ -15,6 +18,7 @@ Rectangle {
 
     BuildrSessionOverviewModel {
         id: viewModel
+        page: root.page
     }
 
     Rectangle {
@@ -22,7 +26,7 @@ Rectangle {
         width: parent.width
         height: root.height + radius
         radius: Theme.mediumRadius
-        color: "#FCFBFB"
+        color: Theme.sheetColor
     }
 
     Flickable {
@@ -35,10 +39,10 @@ Rectangle {
 
         Column {
             id: column
-            x: 24
+            x: Theme.spacingXL
             width: scroller.width - 48
             topPadding: 36
-            spacing: 16
+            spacing: Theme.spacingL
 
             Item {
                 width: parent.width
@@ -58,34 +62,36 @@ Rectangle {
             ShadowedTitle {
                 objectName: "overview-area-of-body"
                 width: parent.width
-                text: (viewModel.facts.areaOfBody || "").toUpperCase()
+                text: (root.facts.areaOfBody || "").toUpperCase()
                 font: Theme.labelSmall
-                color: Theme.kinoraNavy
+                color: Theme.headingColor
             }
 
             ShadowedTitle {
                 objectName: "overview-title"
                 width: parent.width
-                text: viewModel.facts.title || ""
+                text: root.facts.title || ""
                 font: Theme.headlineMedium
-                color: Theme.kinoraNavy
+                color: Theme.headingColor
             }
 
             GridLayout {
                 width: parent.width
                 columns: 2
-                columnSpacing: 12
-                rowSpacing: 12
+                columnSpacing: Theme.spacingM
+                rowSpacing: Theme.spacingM
 
                 Repeater {
                     model: [
-                        { icon: "assets/clock_icon.svg", text: viewModel.facts.duration || "", name: "overview-duration" },
-                        { icon: "assets/stat_icon.svg", text: viewModel.facts.exercises || "", name: "overview-exercises" },
-                        { icon: "assets/type_icon.svg", text: viewModel.facts.modality || "", name: "overview-modality" },
-                        { icon: "assets/weight_icon.svg", text: viewModel.facts.equipment || "", name: "overview-equipment" }
+                        { icon: "assets/clock_icon.svg", text: root.facts.duration || "", name: "overview-duration" },
+                        { icon: "assets/stat_icon.svg", text: root.facts.exercises || "", name: "overview-exercises" },
+                        { icon: "assets/type_icon.svg", text: root.facts.modality || "", name: "overview-modality" },
+                        { icon: "assets/weight_icon.svg", text: root.facts.equipment || "", name: "overview-equipment" }
                     ]
 
                     RoundedContainer {
+                        id: factCard
+
                         required property var modelData
 
                         Layout.fillWidth: true
@@ -97,12 +103,12 @@ Rectangle {
 
                         IconLabel {
                             id: fact
-                            objectName: modelData.name
-                            x: 12
+                            objectName: factCard.modelData.name
+                            x: Theme.spacingM
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 24
-                            icon: modelData.icon
-                            text: modelData.text
+                            icon: factCard.modelData.icon
+                            text: factCard.modelData.text
                             iconSize: 24
                         }
                     }
@@ -112,9 +118,9 @@ Rectangle {
             Text {
                 objectName: "overview-description"
                 width: parent.width
-                text: viewModel.facts.description || ""
+                text: root.facts.description || ""
                 font: Theme.bodyMedium
-                color: Theme.bodyColor
+                color: Theme.textColor
                 wrapMode: Text.WordWrap
             }
 
@@ -124,35 +130,36 @@ Rectangle {
                 Column {
                     id: block
 
-                    required property var modelData
+                    required property string blockName
+                    required property var workoutExercises
 
-                    width: column.width
-                    topPadding: 8
-                    spacing: 12
+                    width: column.width // qmllint disable unqualified
+                    topPadding: Theme.spacingS
+                    spacing: Theme.spacingM
 
                     Text {
                         objectName: "overview-block-name"
                         width: parent.width
-                        text: (block.modelData.blockName || "").toUpperCase()
+                        text: block.blockName.toUpperCase()
                         font: Theme.labelSmall
-                        color: Theme.kinoraNavy
+                        color: Theme.headingColor
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
 
                     Repeater {
-                        model: block.modelData.exercises
+                        model: block.workoutExercises
 
                         ListItemExercise {
                             required property var modelData
 
-                            width: block.width
-                            name: modelData.name
-                            imageUrl: modelData.imageUrl
+                            width: block.width // qmllint disable unqualified
+                            name: modelData.exerciseData.name
+                            imageUrl: modelData.exerciseData.exerciseImageUrl
                             onInfoTapped: {
-                                videoDialog.name = modelData.name
-                                videoDialog.videoUrl = modelData.videoUrl
-                                videoDialog.open()
+                                videoDialog.name = modelData.exerciseData.name // qmllint disable unqualified
+                                videoDialog.videoUrl = modelData.exerciseData.exerciseVideoUrl  // qmllint disable unqualified
+                                videoDialog.open() // qmllint disable unqualified
                             }
                         }
                     }

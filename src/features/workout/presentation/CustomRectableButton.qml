@@ -13,9 +13,9 @@ Rectangle {
 
     objectName: "custom-rectable-button"
     radius: Theme.smallRadius
-    color: "white"
+    color: Theme.surfaceColor
     border.width: 1
-    border.color: selected ? Theme.sessionBuilder : "white"
+    border.color: selected ? Theme.sessionBuilder : Theme.surfaceColor
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: text

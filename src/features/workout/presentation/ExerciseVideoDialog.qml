@@ -21,13 +21,14 @@ Popup {
     padding: 0
 
     Overlay.modal: Rectangle {
-        color: "#80000000"
+        color: Theme.scrimColor
     }
 
     background: Item {}
 
-    contentItem: Item {
+    Item {
         objectName: "exercise-video-dialog"
+        anchors.fill: parent
 
         // A tap beside the panel closes the dialog.
         MouseArea {
@@ -69,7 +70,7 @@ Popup {
                     width: parent.width
                     active: root.opened || root.visible
                     sourceComponent: CachedVideoPlayerView {
-                        url: root.videoUrl
+                        url: root.videoUrl // qmllint disable unqualified
                     }
                 }
             }

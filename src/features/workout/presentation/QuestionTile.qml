@@ -17,7 +17,7 @@ ExpandedTile {
     signal answerTapped(int questionIndex, int answerIndex)
 
     tileEnabled: question.enabled === true
-    Accessible.name: question.type || ""
+    headerName: question.type || ""
 
     title: RowLayout {
         spacing: 12
@@ -26,16 +26,16 @@ ExpandedTile {
             Layout.preferredWidth: 28
             Layout.preferredHeight: 28
             Layout.alignment: Qt.AlignTop
-            path: root.question.icon || ""
+            path: root.question.icon || "" // qmllint disable unqualified
         }
 
         Text {
             objectName: "question-tile-title"
             Layout.alignment: Qt.AlignTop
-            text: root.question.type || ""
+            text: root.question.type || "" // qmllint disable unqualified
             font: Theme.titleLarge
-            color: root.tileEnabled ? Theme.kinoraNavy : Theme.textColor
-            Accessible.role: Accessible.Button
+            color: root.tileEnabled ? Theme.headingColor : Theme.textColor // qmllint disable unqualified
+            Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
 
@@ -43,9 +43,9 @@ ExpandedTile {
             objectName: "question-tile-summary"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop | Qt.AlignRight
-            text: root.question.answersSelected || ""
+            text: root.question.answersSelected || "" // qmllint disable unqualified
             font: Theme.bodyMedium
-            color: Theme.bodyColor
+            color: Theme.textColor
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WordWrap
         }
@@ -58,7 +58,7 @@ ExpandedTile {
         AssessmentIconStatus {
             anchors.centerIn: parent
             diameter: 25
-            visible: (root.question.answersSelected || "") !== ""
+            visible: (root.question.answersSelected || "") !== "" // qmllint disable unqualified
         }
     }
 
@@ -73,9 +73,9 @@ ExpandedTile {
 
         Text {
             width: parent.width
-            text: root.question.question || ""
+            text: root.question.question || "" // qmllint disable unqualified
             font: Theme.bodyMedium
-            color: Theme.bodyColor
+            color: Theme.textColor
             wrapMode: Text.WordWrap
         }
 
@@ -84,18 +84,18 @@ ExpandedTile {
             spacing: 8
 
             Repeater {
-                model: root.answers
+                model: root.answers // qmllint disable unqualified
 
                 CustomRectableButton {
                     required property var modelData
                     required property int index
 
                     objectName: "answer-button"
-                    width: Math.min(root.buttonSize.width, parent.width)
-                    height: root.buttonSize.height
+                    width: Math.min(root.buttonSize.width, parent.width) // qmllint disable unqualified
+                    height: root.buttonSize.height // qmllint disable unqualified
                     text: modelData.description
                     selected: modelData.selected === true
-                    onTapped: root.answerTapped(root.index, index)
+                    onTapped: root.answerTapped(root.index, index) // qmllint disable unqualified
                 }
             }
         }

@@ -1,16 +1,25 @@
 import QtQuick
-import QtQuick.Layouts
 import Kinora
+
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
 
 // The session builder's form: back and close buttons, the title, the four questions as
 // expandable tiles (one open at a time; a tile opens only once the question before it is
-// answered), and "BUILD SESSION" below, enabled once enough answers are chosen.
+// answered), and "BUILD SESSION" below, enabled once enough answers are chosen. An opened tile
+// and, after an answer, the next question scroll into view, so neither stays hidden under the
+// bottom bar.
 SessionBuilderPage {
     id: root
 
-    property BuildrSessionInputModel viewModel
+    /// The questions: maps of their fields plus `enabled`.
+    required property var questions
+    required property bool valid
     // Part of the tile list's identity: a new session starts with every tile closed.
     property int counter: 0
+
+    signal answerToggled(int questionIndex, int answerIndex)
+    signal buildRequested()
 
     objectName: "session-builder-input"
 
@@ -28,12 +37,12 @@ SessionBuilderPage {
         anchors.bottom: parent.bottom
         width: parent.width
         label: "BUILD SESSION"
-        buttonEnabled: root.viewModel.valid
+        buttonEnabled: root.valid
         onActivated: {
             root.counter += 1
             tiles.sourceComponent = null
             tiles.sourceComponent = tileList
-            root.viewModel.buildSession()
+            root.buildRequested()
         }
     }
 
@@ -42,21 +51,53 @@ SessionBuilderPage {
 
         ExpandedTileList {
             id: list
-            objectName: "list-questions-" + root.counter
-            count: root.viewModel.questions.length
+
+            // Brings tile `index` wholly into view (its top first when it is taller than the
+            // view), once its opening animation has set its height.
+            function reveal(index) {
+                revealTimer.index = index
+                revealTimer.restart()
+            }
+
+            objectName: "list-questions-" + root.counter // qmllint disable unqualified
+            count: root.questions.length // qmllint disable unqualified
             maxOpen: 1
-            bottomMargin: 24
+            bottomMargin: Theme.spacingXL
             boundsBehavior: Flickable.DragAndOvershootBounds
 
+            Timer {
+                id: revealTimer
+                property int index: -1
+                interval: 250
+                onTriggered: {
+                    const from = list.contentY
+                    list.positionViewAtIndex(index, ListView.Contain)
+                    const to = list.contentY
+                    if (to === from)
+                        return
+                    list.contentY = from
+                    scrollAnimation.to = to
+                    scrollAnimation.restart()
+                }
+            }
+
+            NumberAnimation {
+                id: scrollAnimation
+                target: list
+                property: "contentY"
+                duration: 250
+                easing.type: Easing.OutCubic
+            }
+
             header: Column {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 topPadding: 36
-                bottomPadding: 24
-                spacing: 24
+                bottomPadding: Theme.spacingXL
+                spacing: Theme.spacingXL
 
                 Item {
-                    x: 24
-                    width: parent.width - 48
+                    x: Theme.spacingXL
+                    width: parent.width - 2 * Theme.spacingXL
                     height: 48
 
                     CustomBackButton {
@@ -75,13 +116,22 @@ SessionBuilderPage {
                     width: parent.width
                     text: "Session Builder"
                     font: Theme.headlineLarge
-                    color: Theme.sessionBuilder
+                    color: Theme.legible(Theme.sessionBuilder, Theme.sheetColor, true)
                 }
             }
 
             tile: QuestionTile {
-                questions: root.viewModel.questions
-                onAnswerTapped: (questionIndex, answerIndex) => root.viewModel.toggleAnswer(questionIndex, answerIndex)
+                questions: root.questions // qmllint disable unqualified
+                onAnswerTapped: (questionIndex, answerIndex) => {
+                    root.answerToggled(questionIndex, answerIndex) // qmllint disable unqualified
+                    // The next question comes into view, clear of the bottom bar.
+                    if (questionIndex + 1 < list.count) // qmllint disable unqualified
+                        list.reveal(questionIndex + 1) // qmllint disable unqualified
+                }
+                onExpandedChanged: {
+                    if (expanded)
+                        list.reveal(index) // qmllint disable unqualified
+                }
             }
         }
     }

@@ -34,7 +34,7 @@ SessionBuilderPage {
                 model: 2
 
                 ShimmerBox {
-                    width: placeholders.width - 32
+                    width: placeholders.width - 32 // qmllint disable unqualified
                     height: 140
                     radius: Theme.mediumRadius
                 }

@@ -17,7 +17,7 @@ Rectangle {
         width: parent.width
         height: root.height + radius
         radius: Theme.mediumRadius
-        color: "#FCFBFB"
+        color: Theme.sheetColor
     }
 
     Item {

@@ -12,8 +12,13 @@ Rectangle {
 
     signal activated()
 
+    function activate() {
+        if (buttonEnabled)
+            activated()
+    }
+
     implicitHeight: 90
-    color: "white"
+    color: Theme.surfaceColor
 
     Rectangle {
         id: button
@@ -22,11 +27,10 @@ Rectangle {
         property string text: root.label
 
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 340)
+        width: Math.min(parent.width - 2 * Theme.spacingXL, 340)
         height: 50
         radius: height / 2
-        color: root.buttonEnabled ? root.buttonColor
-            : Qt.rgba(Theme.kinoraBlack.r, Theme.kinoraBlack.g, Theme.kinoraBlack.b, 0.3)
+        color: root.buttonEnabled ? root.buttonColor : Theme.disabledColor
 
         Accessible.role: Accessible.Button
         Accessible.name: root.label
@@ -35,7 +39,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: root.label
-            color: "white"
+            color: root.buttonEnabled ? Theme.readableOn(root.buttonColor) : Theme.onPrimaryColor
             font: Theme.labelLarge
         }
 
@@ -50,8 +54,4 @@ Rectangle {
         }
     }
 
-    function activate() {
-        if (buttonEnabled)
-            activated()
-    }
 }

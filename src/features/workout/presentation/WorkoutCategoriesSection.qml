@@ -6,13 +6,13 @@ import Kinora
 Column {
     id: root
 
-    property var categories: null
+    property RecordListModel categories: null
 
-    signal opened(var templateId)
+    signal opened(real templateId)
 
     objectName: "workout-categories-section"
-    topPadding: 12
-    spacing: 12
+    topPadding: Theme.spacingM
+    spacing: Theme.spacingM
 
     Repeater {
         model: root.categories
@@ -21,10 +21,10 @@ Column {
             id: category
 
             required property string name
-            required property var templates
+            required property var workoutTemplates
 
-            width: root.width
-            spacing: 8
+            width: root.width // qmllint disable unqualified
+            spacing: Theme.spacingS
 
             SectionHeading {
                 objectName: "workout-category-name"
@@ -37,25 +37,23 @@ Column {
                 width: parent.width
                 height: 198
                 orientation: ListView.Horizontal
-                leftMargin: 16
-                rightMargin: 16
-                spacing: 12
+                leftMargin: Theme.spacingL
+                rightMargin: Theme.spacingL
+                spacing: Theme.spacingM
                 boundsBehavior: Flickable.DragAndOvershootBounds
-                model: category.templates
+                model: category.workoutTemplates
                 reuseItems: true
                 Accessible.role: Accessible.List
                 Accessible.name: category.name
 
                 delegate: WorkoutItem {
-                    required property var templateId
-                    required property string name
-                    required property string linkToImage
+                    required property var modelData
 
                     width: 150
-                    height: row.height
-                    workoutName: name
-                    imageUrl: linkToImage
-                    onOpened: root.opened(templateId)
+                    height: row.height // qmllint disable unqualified
+                    workoutName: modelData.name
+                    imageUrl: modelData.linkToImage
+                    onOpened: root.opened(modelData.id) // qmllint disable unqualified
                 }
             }
         }

@@ -7,15 +7,21 @@ import Kinora
 StackedPageFrame {
     id: root
 
-    property WorkoutPregeneratedModel viewModel
+    required property int shownBody
+    required property RecordListModel recommended
+    required property RecordListModel categories
+    required property RecordListModel workouts
+
+    /// A workout was tapped: its template id.
+    signal workoutOpened(real templateId)
 
     objectName: "workout-pregenerated-content"
     backgroundColor: Qt.rgba(Theme.sessionBuilder.r, Theme.sessionBuilder.g, Theme.sessionBuilder.b, 0.1)
 
     Loader {
         anchors.fill: parent
-        sourceComponent: root.viewModel.content === WorkoutPregeneratedModel.Grid ? gridBody
-            : root.viewModel.content === WorkoutPregeneratedModel.Sections ? sectionsBody : emptyBody
+        sourceComponent: root.shownBody === WorkoutPregeneratedModel.Grid ? gridBody
+            : root.shownBody === WorkoutPregeneratedModel.Sections ? sectionsBody : emptyBody
     }
 
     Component {
@@ -24,7 +30,7 @@ StackedPageFrame {
             objectName: "workout-pregenerated-title"
             text: "Your Sessions"
             font: Theme.headlineLarge
-            color: Theme.sessionBuilder
+            color: Theme.legible(Theme.sessionBuilder, Theme.sheetColor, true)
         }
     }
 
@@ -37,12 +43,12 @@ StackedPageFrame {
 
             Column {
                 width: parent.width
-                topPadding: 24
+                topPadding: Theme.spacingXL
                 spacing: 120
 
                 Loader {
                     width: parent.width
-                    sourceComponent: title
+                    sourceComponent: title // qmllint disable unqualified
                 }
 
                 Text {
@@ -50,9 +56,11 @@ StackedPageFrame {
                     width: parent.width
                     text: "You don’t have any sessions yet!"
                     font: Theme.titleLarge
-                    color: Theme.kinoraNavy
+                    color: Theme.headingColor
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }
@@ -64,36 +72,38 @@ StackedPageFrame {
         GridView {
             id: grid
             objectName: "workouts-section"
-            leftMargin: 16
-            rightMargin: 16
-            bottomMargin: 24
-            cellWidth: Math.floor((width - 32) / 2)
+            leftMargin: Theme.spacingL
+            rightMargin: Theme.spacingL
+            bottomMargin: Theme.spacingXL
+            cellWidth: Math.floor((width - 2 * Theme.spacingL) / 2)
             cellHeight: cellWidth + 48
             boundsBehavior: Flickable.DragAndOvershootBounds
-            model: root.viewModel.workouts
+            model: root.workouts // qmllint disable unqualified
             reuseItems: true
+            Accessible.role: Accessible.List
+            Accessible.name: "Your Sessions"
 
             header: Item {
-                width: grid.width - 32
-                height: heading.height + 48
+                width: grid.width - 2 * Theme.spacingL // qmllint disable unqualified
+                height: heading.height + 2 * Theme.spacingXL
                 Loader {
                     id: heading
-                    y: 24
+                    y: Theme.spacingXL
                     width: parent.width
-                    sourceComponent: title
+                    sourceComponent: title // qmllint disable unqualified
                 }
             }
 
             delegate: WorkoutItem {
-                required property var templateId
+                required property real rowKey
                 required property string name
                 required property string linkToImage
 
-                width: grid.cellWidth
-                height: grid.cellHeight
+                width: grid.cellWidth // qmllint disable unqualified
+                height: grid.cellHeight // qmllint disable unqualified
                 workoutName: name
                 imageUrl: linkToImage
-                onOpened: root.viewModel.openWorkout(templateId)
+                onOpened: root.workoutOpened(rowKey) // qmllint disable unqualified
             }
         }
     }
@@ -104,21 +114,23 @@ StackedPageFrame {
         ListView {
             id: list
             objectName: "recommended-workouts-section"
-            spacing: 12
-            bottomMargin: 24
+            spacing: Theme.spacingM
+            bottomMargin: Theme.spacingXL
             boundsBehavior: Flickable.DragAndOvershootBounds
-            model: root.viewModel.recommended
+            model: root.recommended // qmllint disable unqualified
             reuseItems: true
+            Accessible.role: Accessible.List
+            Accessible.name: "recommended for you"
 
             header: Column {
-                width: list.width
-                topPadding: 24
-                bottomPadding: 12
-                spacing: 24
+                width: list.width // qmllint disable unqualified
+                topPadding: Theme.spacingXL
+                bottomPadding: Theme.spacingM
+                spacing: Theme.spacingXL
 
                 Loader {
                     width: parent.width
-                    sourceComponent: title
+                    sourceComponent: title // qmllint disable unqualified
                 }
 
                 SectionHeading {
@@ -128,25 +140,25 @@ StackedPageFrame {
             }
 
             delegate: WorkoutRecommendedItem {
-                required property var templateId
+                required property real rowKey
                 required property string name
                 required property string linkToImage
-                required property var duration
+                required property real duration
                 required property string description
 
-                x: 16
-                width: list.width - 32
+                x: Theme.spacingL
+                width: list.width - 2 * Theme.spacingL // qmllint disable unqualified
                 workoutName: name
                 imageUrl: linkToImage
                 minutes: duration
                 summary: description
-                onOpened: root.viewModel.openWorkout(templateId)
+                onOpened: root.workoutOpened(rowKey) // qmllint disable unqualified
             }
 
             footer: WorkoutCategoriesSection {
-                width: list.width
-                categories: root.viewModel.categories
-                onOpened: (templateId) => root.viewModel.openWorkout(templateId)
+                width: list.width // qmllint disable unqualified
+                categories: root.categories // qmllint disable unqualified
+                onOpened: (templateId) => root.workoutOpened(templateId) // qmllint disable unqualified
             }
         }
     }

@@ -39,7 +39,7 @@ StackedPageFrame {
                 model: 6
 
                 Column {
-                    readonly property real side: (placeholders.width - 48) / 2
+                    readonly property real side: (placeholders.width - 48) / 2 // qmllint disable unqualified
                     spacing: 8
 
                     ShimmerBox {

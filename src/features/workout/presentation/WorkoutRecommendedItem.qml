@@ -76,7 +76,7 @@ RoundedContainer {
                 anchors.verticalCenter: name.verticalCenter
                 text: root.minutes + " min"
                 font: Theme.labelSmall
-                color: Theme.sessionBuilder
+                color: Theme.legible(Theme.sessionBuilder, Theme.surfaceColor)
             }
         }
 

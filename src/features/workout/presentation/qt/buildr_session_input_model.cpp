@@ -7,57 +7,29 @@
 namespace kinora::qt {
 
 void BuildrSessionInputModel::start() {
-    observe(buildrSessionInputControllerProvider,
-            [this](const Loadable<std::vector<WorkoutQuestion>>& questions) { onQuestions(questions); });
-    observe(validWorkoutBuildrProvider, [this](bool valid) {
-        if (valid != valid_) {
-            valid_ = valid;
-            emit validChanged();
-        }
+    observe(buildrSessionInputControllerProvider, [this](const Loadable<std::vector<WorkoutQuestion>>& value) {
+        show(value, [this](const std::vector<WorkoutQuestion>& questions) { showQuestions(questions); });
     });
-}
-
-void BuildrSessionInputModel::onQuestions(const Loadable<std::vector<WorkoutQuestion>>& questions) {
-    Status status = Loading;
-    switch (questions.shown()) {
-        case LoadableView::loading:
-            break;
-        case LoadableView::error:
-            status = Error;
-            break;
-        case LoadableView::data:
-            status = Data;
-            if (const auto* shown = questions.valueOrNull()) {
-                showQuestions(*shown);
-            }
-            break;
-    }
-    if (status != status_) {
-        status_ = status;
-        emit statusChanged();
-    }
+    observe(validWorkoutBuildrProvider,
+            [this](bool valid) { assign(valid_, valid, &BuildrSessionInputModel::validChanged); });
 }
 
 void BuildrSessionInputModel::showQuestions(const std::vector<WorkoutQuestion>& questions) {
-    if (questions == questions_ && !questionsQml_.isEmpty()) {
-        return;
-    }
-    questions_ = questions;
-    QVariantList shown;
+    shown_ = questions;
+    QVariantList rows;
     for (std::size_t index = 0; index < questions.size(); ++index) {
         QVariantMap question = toQml(questions[index]).toMap();
         question.insert(QStringLiteral("enabled"), isQuestionEnabled(questions, index));
-        shown.push_back(question);
+        rows.push_back(question);
     }
-    questionsQml_ = shown;
-    emit questionsChanged();
+    assign(questions_, rows, &BuildrSessionInputModel::questionsChanged);
 }
 
 void BuildrSessionInputModel::toggleAnswer(int questionIndex, int answerIndex) {
-    if (questionIndex < 0 || static_cast<std::size_t>(questionIndex) >= questions_.size()) {
+    if (questionIndex < 0 || static_cast<std::size_t>(questionIndex) >= shown_.size()) {
         return;
     }
-    const WorkoutQuestion& question = questions_[static_cast<std::size_t>(questionIndex)];
+    const WorkoutQuestion& question = shown_[static_cast<std::size_t>(questionIndex)];
     if (answerIndex < 0 || static_cast<std::size_t>(answerIndex) >= question.answers.size()) {
         return;
     }

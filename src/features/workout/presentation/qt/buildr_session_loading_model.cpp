@@ -1,7 +1,6 @@
 #include "features/workout/presentation/qt/buildr_session_loading_model.h"
 
 #include <QMetaObject>
-#include <QPointer>
 
 #include <string>
 
@@ -11,32 +10,28 @@
 
 namespace kinora::qt {
 
-QString BuildrSessionLoadingModel::failureText() const {
-    return QString::fromLatin1(BuildrSessionLoadingController::kFailureText);
-}
+const char* const BuildrSessionLoadingModel::kFailureText = BuildrSessionLoadingController::kFailureText;
 
 void BuildrSessionLoadingModel::start() {
-    observe(buildrSessionLoadingControllerProvider, [this](const Loadable<Workout>& workout) { onWorkout(workout); });
+    observe(buildrSessionLoadingControllerProvider, [this](const Loadable<Workout>& workout) {
+        show(workout, [](const Workout&) {});
+        // A held workout (also one kept through a reload or an error) is the overview's to show.
+        if (workout.valueOrNull() != nullptr) {
+            replaceByOverview();
+        }
+    });
 }
 
-void BuildrSessionLoadingModel::onWorkout(const Loadable<Workout>& workout) {
-    if (workout.valueOrNull() != nullptr && !replaced_) {
-        replaced_ = true;
-        // After the store has told every listener: the overview observes the workout before this
-        // screen (and its observation) goes.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                store().read(routerProvider)->pushReplacement(std::string(routes::buildrSessionOverview.path));
-            },
-            Qt::QueuedConnection);
+void BuildrSessionLoadingModel::replaceByOverview() {
+    if (replaced_) {
         return;
     }
-    const bool failed = workout.shown() == LoadableView::error;
-    if (failed != failed_) {
-        failed_ = failed;
-        emit failedChanged();
-    }
+    replaced_ = true;
+    // After the store has told every listener: the overview observes the workout before this
+    // screen (and its observation) goes.
+    QMetaObject::invokeMethod(
+        this, [this] { store().read(routerProvider)->pushReplacement(std::string(routes::buildrSessionOverview.path)); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace kinora::qt

@@ -1,39 +1,31 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "core/store/loadable.h"
-#include "features/workout/domain/workout.h"
-#include "platform/qt/view_model.h"
+#include "platform/qt/load_state.h"
 
 namespace kinora::qt {
 
 /// The loading screen's side of generating a workout: loading until the backend answers (at
 /// least two seconds), the one failure text on error, and as soon as a workout is held, the
 /// overview takes the loading screen's place in the route stack.
-class BuildrSessionLoadingModel : public ViewModel {
+class BuildrSessionLoadingModel : public kinora::qt::LoadingViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
-    Q_PROPERTY(QString failureText READ failureText CONSTANT)
+    KINORA_CONSTANT_PROPERTY(QString, failureText, QString::fromLatin1(kFailureText))
 
 public:
-    explicit BuildrSessionLoadingModel(QObject* parent = nullptr) : ViewModel(parent) {}
-
-    bool failed() const { return failed_; }
-    QString failureText() const;
-
-signals:
-    void failedChanged();
+    using LoadingViewModel::LoadingViewModel;
 
 protected:
     void start() override;
 
 private:
-    void onWorkout(const Loadable<Workout>& workout);
+    static const char* const kFailureText;
+    void replaceByOverview();
 
-    bool failed_ = false;
     bool replaced_ = false;
 };
 

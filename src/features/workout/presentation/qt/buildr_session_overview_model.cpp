@@ -7,48 +7,27 @@
 
 namespace kinora::qt {
 
-namespace {
-QVariantList blocksOf(const Workout& workout) {
-    QVariantList blocks;
-    for (const WorkoutBlock& block : workout.workoutTemplateBody.workoutBlocks) {
-        QVariantList exercises;
-        for (const WorkoutExercise& exercise : block.workoutExercises) {
-            exercises.push_back(QVariantMap{
-                {QStringLiteral("name"), QString::fromStdString(exercise.exerciseData.name)},
-                {QStringLiteral("imageUrl"), QString::fromStdString(exercise.exerciseData.exerciseImageUrl)},
-                {QStringLiteral("videoUrl"), QString::fromStdString(exercise.exerciseData.exerciseVideoUrl)},
-            });
-        }
-        blocks.push_back(QVariantMap{{QStringLiteral("blockName"), QString::fromStdString(block.blockName)},
-                                     {QStringLiteral("exercises"), exercises}});
-    }
-    return blocks;
-}
-}  // namespace
-
 void BuildrSessionOverviewModel::start() {
-    // The route opens only once a workout is held; it keeps showing the last one it had.
     observe(buildrSessionLoadingControllerProvider, [this](const Loadable<Workout>& workout) {
         if (const auto* held = workout.valueOrNull(); held != nullptr && workout_ != *held) {
             workout_ = *held;
-            show();
+            blocks_.setRecords(held->workoutTemplateBody.workoutBlocks);
+            showFacts();
         }
     });
     observe(totalWorkoutExercisesCountProvider, [this](std::int64_t count) {
-        if (count != exerciseCount_) {
-            exerciseCount_ = count;
-            show();
-        }
+        exerciseCount_ = count;
+        showFacts();
     });
 }
 
-void BuildrSessionOverviewModel::show() {
+void BuildrSessionOverviewModel::showFacts() {
     if (!workout_) {
         return;
     }
-    facts_ = toQml(workoutOverviewFacts(*workout_, exerciseCount_)).toMap();
-    blocks_ = blocksOf(*workout_);
-    emit workoutChanged();
+    assign(facts_, toQml(workoutOverviewFacts(*workout_, exerciseCount_)).toMap(),
+           &BuildrSessionOverviewModel::factsChanged);
+    assign(hasWorkout_, true, &BuildrSessionOverviewModel::hasWorkoutChanged);
 }
 
 void BuildrSessionOverviewModel::getStarted() {

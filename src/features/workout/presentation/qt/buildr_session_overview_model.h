@@ -1,52 +1,46 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <optional>
 
-#include "core/store/loadable.h"
 #include "features/workout/domain/workout.h"
+#include "platform/qt/record_list_model.h"
 #include "platform/qt/view_model.h"
 
 namespace kinora::qt {
 
 /// The generated workout's overview: its texts ready to show (`facts`: areaOfBody, title,
-/// duration, exercises, modality, equipment, description), its blocks (each `blockName` and
-/// `exercises`, each with `name`, `imageUrl` and `videoUrl`), and "GET STARTED".
-class BuildrSessionOverviewModel : public ViewModel {
+/// duration, exercises, modality, equipment, description), its blocks as a list model (roles of
+/// `WorkoutBlock`: `blockName`, `workoutExercises` …), and "GET STARTED". The route opens only
+/// once a workout is held; it keeps showing the last one it had.
+class BuildrSessionOverviewModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool hasWorkout READ hasWorkout NOTIFY workoutChanged)
-    Q_PROPERTY(QVariantMap facts READ facts NOTIFY workoutChanged)
-    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY workoutChanged)
+    KINORA_READONLY_PROPERTY(bool, hasWorkout, false)
+    KINORA_READONLY_PROPERTY(QVariantMap, facts)
+    Q_PROPERTY(kinora::qt::RecordListModelBase* blocks READ blocks CONSTANT)
 
 public:
-    explicit BuildrSessionOverviewModel(QObject* parent = nullptr) : ViewModel(parent) {}
+    using ViewModel::ViewModel;
 
-    bool hasWorkout() const { return workout_.has_value(); }
-    QVariantMap facts() const { return facts_; }
-    QVariantList blocks() const { return blocks_; }
+    RecordListModelBase* blocks() { return &blocks_; }
 
     /// Counts a started workout and opens the player above the overview.
     Q_INVOKABLE void getStarted();
-
-signals:
-    void workoutChanged();
 
 protected:
     void start() override;
 
 private:
-    void show();
+    void showFacts();
 
     std::optional<Workout> workout_;
     std::int64_t exerciseCount_ = 0;
-    QVariantMap facts_;
-    QVariantList blocks_;
+    RecordListModel<WorkoutBlock> blocks_{this};
 };
 
 }  // namespace kinora::qt

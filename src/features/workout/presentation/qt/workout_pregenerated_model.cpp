@@ -20,34 +20,14 @@ WorkoutPregeneratedModel::Content contentOf(const WorkoutPregeneratedState& stat
 }  // namespace
 
 void WorkoutPregeneratedModel::start() {
-    observe(workoutPregeneratedControllerProvider,
-            [this](const Loadable<WorkoutPregeneratedState>& state) { onState(state); });
-}
-
-void WorkoutPregeneratedModel::onState(const Loadable<WorkoutPregeneratedState>& state) {
-    Status status = Loading;
-    Content content = content_;
-    switch (state.shown()) {
-        case LoadableView::loading:
-            break;
-        case LoadableView::error:
-            status = Error;
-            break;
-        case LoadableView::data:
-            status = Data;
-            if (const auto* shown = state.valueOrNull()) {
-                recommended_.setTemplates(shown->recommendedWorkouts);
-                categories_.setCategories(shown->categoriesWithWorkouts);
-                workouts_.setTemplates(shown->workouts);
-                content = contentOf(*shown);
-            }
-            break;
-    }
-    if (status != status_ || content != content_) {
-        status_ = status;
-        content_ = content;
-        emit statusChanged();
-    }
+    observe(workoutPregeneratedControllerProvider, [this](const Loadable<WorkoutPregeneratedState>& value) {
+        show(value, [this](const WorkoutPregeneratedState& state) {
+            recommended_.setRecords(state.recommendedWorkouts);
+            categories_.setRecords(state.categoriesWithWorkouts);
+            workouts_.setRecords(state.workouts);
+            assign(content_, contentOf(state), &WorkoutPregeneratedModel::contentChanged);
+        });
+    });
 }
 
 void WorkoutPregeneratedModel::openWorkout(qint64 templateId) {
