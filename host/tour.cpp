@@ -251,7 +251,8 @@ void Tour::fling(QQuickItem& item) {
     const QPointF start = item.mapToScene(QPointF(item.width() / 2, item.height() * 0.8));
     const auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
         const QPointF global = window_.mapToGlobal(at.toPoint());
-        QMouseEvent event(type, at, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, global, button, buttons, Qt::NoModifier);
         event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
         QGuiApplication::sendEvent(&window_, &event);
     };
