@@ -22,7 +22,7 @@ Rectangle {
     }
 
     Rectangle {
-        y: 100
+        y: 88
         width: parent.width
         height: root.height + radius
         radius: Theme.mediumRadius

@@ -122,6 +122,13 @@ StackedPageFrame {
             Accessible.role: Accessible.List
             Accessible.name: "recommended for you"
 
+            // The header settles its height after the list has placed its rows; start at the top.
+            Timer {
+                interval: 0
+                running: true
+                onTriggered: list.positionViewAtBeginning() // qmllint disable unqualified
+            }
+
             header: Column {
                 width: list.width // qmllint disable unqualified
                 topPadding: Theme.spacingXL
