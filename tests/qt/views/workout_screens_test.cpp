@@ -16,6 +16,7 @@
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
+#include "unnamed_controls.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;
@@ -393,6 +394,47 @@ TEST_F(WorkoutScreens, OverviewShowsTheFactsAndExercisesAndCountsEveryStart) {
     view.tap(view.find(QStringLiteral("get-started-button")));
     view.settle();
     EXPECT_EQ(view.store().read(usageDataManagerProvider).workoutsStarted, 2);
+}
+
+// ---- all of them ----
+
+TEST_F(SessionBuilder, EveryControlOfTheWorkoutScreensHasAnAccessibleName) {
+    const auto expectNamed = [this](const char* screen) {
+        // From the window's root, so dialogs over the page count too.
+        const QStringList unnamed = unnamedControls(view.root()->window()->contentItem());
+        EXPECT_TRUE(unnamed.isEmpty()) << screen << ": " << unnamed.join(QStringLiteral(", ")).toStdString();
+    };
+    open();
+    openTile(0);
+    expectNamed("session builder");
+
+    backend->templates = {makeTemplate(1, {"strength"}), makeTemplate(2)};
+    backend->recommended = {makeTemplate(2)};
+    for (const bool withCategories : {false, true}) {
+        view.unload();
+        startOn("minis", withCategories ? std::vector{nlohmann::ordered_json{{"name", "Strength"}, {"tags", {"strength"}}}}
+                                        : std::vector<nlohmann::ordered_json>{});
+        ASSERT_NE(load(QStringLiteral("WorkoutPregeneratedList {}")), nullptr);
+        view.advance(2s);
+        expectNamed(withCategories ? "ready-made workouts in categories" : "ready-made workouts in a grid");
+    }
+
+    backend->workout = sampleWorkout();
+    router()->push("/buildr-session-overview");
+    ASSERT_NE(load(QStringLiteral("Item { BuildrSessionLoading { visible: false } BuildrSessionOverview { anchors.fill: parent } }")),
+              nullptr);
+    view.advance(4s);
+    expectNamed("overview");
+    view.tap(shownWithText("list-item-exercise-info", QStringLiteral("Lunge")));
+    view.settle();
+    expectNamed("video dialog");
+
+    backend->failures["getWorkout"] = "gone";
+    view.store().notifier(selectedWorkoutIdProvider).select(7);
+    ASSERT_NE(load(QStringLiteral("BuildrSessionLoading {}")), nullptr);
+    view.advance(4s);
+    ASSERT_FALSE(shown("workout-not-found-go-back").empty());
+    expectNamed("loading failure");
 }
 
 }  // namespace

@@ -33,7 +33,13 @@ Popup {
         // A tap beside the panel closes the dialog.
         MouseArea {
             anchors.fill: parent
-            onClicked: root.close()
+            Accessible.role: Accessible.Button
+            Accessible.name: "Close the video"
+            Accessible.onPressAction: root.close()
+            onClicked: (mouse) => {
+                if (!panel.contains(mapToItem(panel, mouse.x, mouse.y)))
+                    root.close()
+            }
         }
 
         RoundedContainer {
@@ -42,11 +48,6 @@ Popup {
             width: parent.width - 32
             height: texts.implicitHeight + 32
             radius: Theme.mediumRadius
-
-            // Keeps taps on the panel from closing the dialog.
-            MouseArea {
-                anchors.fill: parent
-            }
 
             Column {
                 id: texts
