@@ -9,8 +9,6 @@ Item {
     id: root
 
     property int index: 0
-    // What a screen reader announces for the header; the title is a component and cannot say it.
-    property string label: ""
     property ExpandedTileController controller: ExpandedTileController {}
     property bool tileEnabled: true
     property Component title: null
@@ -18,6 +16,8 @@ Item {
     property Component content: null
     readonly property bool expanded: controller ? controller.expanded : false
     readonly property real radius: Theme.mediumRadius
+    /// What the header is called for assistive technology.
+    property string headerName: ""
 
     signal tapped()
 
@@ -48,7 +48,7 @@ Item {
             height: headerRow.implicitHeight + 2 * Theme.spacingXL
 
             Accessible.role: Accessible.Button
-            Accessible.name: root.label !== "" ? root.label : qsTr("Tile %1").arg(root.index + 1)
+            Accessible.name: root.headerName !== "" ? root.headerName : qsTr("Tile %1").arg(root.index + 1)
             Accessible.description: root.expanded ? qsTr("Open") : qsTr("Closed")
             Accessible.onPressAction: root.headerTapped()
 
