@@ -71,7 +71,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption exitAfter(QStringLiteral("exit-after"), QStringLiteral("Quit after this many seconds."), QStringLiteral("seconds"));
     const QCommandLineOption firstFrame(QStringLiteral("exit-on-first-frame"), QStringLiteral("Quit as soon as the first frame is drawn (start-up timing)."));
     const QCommandLineOption tour(QStringLiteral("tour"),
-                                  QStringLiteral("Scripted steps, comma-separated: tap:<target> (waits until it shows), see:<target>, wait:<ms>, shot:<name> (PNG into the --screenshots folder), quit. A target is <objectName>[=<text>], or ~<Label>: the visible, enabled item whose accessible name or shown text is Label (trimmed, any letter case), e.g. tap:~Input score. A step that finds nothing within 15 s ends the tour with exit code 2."),
+                                  QStringLiteral("Scripted steps, comma-separated: tap:<target> (waits until it shows), see:<target>, wait:<ms>, shot:<name> (PNG into the --screenshots folder), fling:<target> (a quick upward drag; the next 2 s of frame intervals go to frame-times.txt in that folder), quit. A target is <objectName>[=<text>], or ~<Label>: the visible, enabled item whose accessible name or shown text is Label (trimmed, any letter case), e.g. tap:~Input score. A step that finds nothing within 15 s ends the tour with exit code 2."),
                                   QStringLiteral("steps"));
     const QCommandLineOption logAudio(QStringLiteral("log-audio"),
                                       QStringLiteral("Print every audio request of the module (load, play, pause, stop, seek with the source and the module's clock in seconds) on standard error."));

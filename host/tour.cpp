@@ -9,6 +9,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace kinora::host {
 
@@ -57,7 +60,9 @@ bool labelled(const QQuickItem& item, const QString& label) {
 }  // namespace
 
 Tour::Tour(QQuickWindow& window, QStringList steps, QString shotDirectory)
-    : window_(window), steps_(std::move(steps)), shotDirectory_(std::move(shotDirectory)) {}
+    : window_(window), steps_(std::move(steps)), shotDirectory_(std::move(shotDirectory)) {
+    clock_.start();
+}
 
 void Tour::start() { QTimer::singleShot(0, this, &Tour::next); }
 
@@ -90,6 +95,14 @@ void Tour::next() {
         }
         std::fprintf(stderr, "tour: %s\n", qPrintable(path));
         QTimer::singleShot(0, this, &Tour::next);
+    } else if (verb == QLatin1String("fling")) {
+        QQuickItem* item = topmostVisible(argument);
+        if (item == nullptr) {
+            fail(QStringLiteral("nothing to fling: ") + argument);
+            return;
+        }
+        recordFrameTimes();
+        fling(*item);
     } else if (verb == QLatin1String("quit")) {
         emit finished(true);
         QGuiApplication::quit();
@@ -228,6 +241,65 @@ void Tour::tap(QQuickItem& item) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QGuiApplication::sendEvent(&window_, &release);
+}
+
+void Tour::fling(QQuickItem& item) {
+    // A drag of 6 moves, 16 ms apart, 60 px each: about 3,700 px/s when released.
+    constexpr int kMoves = 6;
+    constexpr int kStepMs = 16;
+    constexpr qreal kStepPx = 60;
+    const QPointF start = item.mapToScene(QPointF(item.width() / 2, item.height() * 0.8));
+    const auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        const QPointF global = window_.mapToGlobal(at.toPoint());
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, global, button, buttons, Qt::NoModifier);
+        event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
+        QGuiApplication::sendEvent(&window_, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int move = 1; move <= kMoves; ++move) {
+        QTimer::singleShot(move * kStepMs, this, [send, start, move] {
+            send(QEvent::MouseMove, start - QPointF(0, move * kStepPx), Qt::LeftButton);
+        });
+    }
+    QTimer::singleShot((kMoves + 1) * kStepMs, this, [this, send, start] {
+        send(QEvent::MouseButtonRelease, start - QPointF(0, kMoves * kStepPx), Qt::NoButton);
+        std::fprintf(stderr, "tour: flung\n");
+        QTimer::singleShot(0, this, &Tour::next);
+    });
+}
+
+void Tour::recordFrameTimes() {
+    constexpr int kWindowMs = 2000;
+    // frameSwapped comes from the render thread when Qt renders on one.
+    struct Frames {
+        std::mutex lock;
+        std::vector<qint64> intervals;
+        qint64 last = -1;
+    };
+    auto frames = std::make_shared<Frames>();
+    auto* recorder = new QObject(this);
+    connect(&window_, &QQuickWindow::frameSwapped, recorder, [this, frames] {
+        const qint64 now = clock_.nsecsElapsed();
+        const std::lock_guard<std::mutex> hold(frames->lock);
+        if (frames->last >= 0) {
+            frames->intervals.push_back(now - frames->last);
+        }
+        frames->last = now;
+    }, Qt::DirectConnection);
+    QTimer::singleShot(kWindowMs, recorder, [this, recorder, frames] {
+        QObject::disconnect(&window_, nullptr, recorder, nullptr);
+        QDir().mkpath(shotDirectory_);
+        const QString path = QDir(shotDirectory_).absoluteFilePath(QStringLiteral("frame-times.txt"));
+        const std::lock_guard<std::mutex> hold(frames->lock);
+        if (FILE* out = std::fopen(qPrintable(path), "a")) {
+            for (const qint64 interval : frames->intervals) {
+                std::fprintf(out, "%.3f\n", static_cast<double>(interval) / 1e6);
+            }
+            std::fclose(out);
+        }
+        recorder->deleteLater();
+    });
 }
 
 void Tour::fail(const QString& why) {

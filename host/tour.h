@@ -4,7 +4,10 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <vector>
 
 class QQuickItem;
 class QQuickWindow;
@@ -17,6 +20,9 @@ namespace kinora::host {
 ///   see:<target>       waits (up to 15 s) until such an item shows;
 ///   wait:<ms>          lets time pass;
 ///   shot:<name>        saves the window as <name>.png into `shotDirectory`;
+///   fling:<target>     flings the item upwards with a quick drag from its centre and appends
+///                      the intervals between the frames of the next 2 s (ms, one a line) to
+///                      frame-times.txt in `shotDirectory`;
 ///   quit               ends the application.
 /// A target is an objectName, "objectName=text" for the item whose `text` is exactly that, or
 /// "~Label" for what a person sees: the visible, enabled item whose accessible name or shown text
@@ -40,6 +46,8 @@ private:
     QQuickItem* topmostVisible(const QString& target) const;
     QQuickItem* topmostLabelled(const QString& label) const;
     void tap(QQuickItem& item);
+    void fling(QQuickItem& item);
+    void recordFrameTimes();
     /// Prints every item of that name with what keeps it from counting as shown.
     void describeMatches(const QString& target) const;
     void fail(const QString& why);
@@ -50,6 +58,7 @@ private:
     int position_ = 0;
     QQuickItem* lastSeen_ = nullptr;
     QPointF lastSeenAt_;
+    QElapsedTimer clock_;
 };
 
 }  // namespace kinora::host

@@ -16,6 +16,8 @@ Item {
     property Component content: null
     readonly property bool expanded: controller ? controller.expanded : false
     readonly property real radius: Theme.mediumRadius
+    /// What the header is called for assistive technology.
+    property string headerName: "tile " + index
 
     signal tapped()
 
@@ -46,7 +48,7 @@ Item {
             height: headerRow.implicitHeight + 48
 
             Accessible.role: Accessible.Button
-            Accessible.name: "tile " + root.index
+            Accessible.name: root.headerName
             Accessible.onPressAction: root.headerTapped()
 
             // Pressed shade: all corners round while closed, only the top ones while open.

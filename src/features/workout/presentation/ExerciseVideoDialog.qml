@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import Kinora
+
+// An exercise's video over the current page: its name above the looping video in a white
+// panel, with a round close button at the panel's top right; a tap outside closes it too.
+Popup {
+    id: root
+
+    property string name
+    property string videoUrl
+
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    modal: true
+    dim: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 0
+
+    Overlay.modal: Rectangle {
+        color: Theme.scrimColor
+    }
+
+    background: Item {}
+
+    Item {
+        objectName: "exercise-video-dialog"
+        anchors.fill: parent
+
+        // A tap beside the panel closes the dialog.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.close()
+        }
+
+        RoundedContainer {
+            id: panel
+            anchors.centerIn: parent
+            width: parent.width - 32
+            height: texts.implicitHeight + 32
+            radius: Theme.mediumRadius
+
+            // Keeps taps on the panel from closing the dialog.
+            MouseArea {
+                anchors.fill: parent
+            }
+
+            Column {
+                id: texts
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 16
+
+                Text {
+                    objectName: "exercise-video-dialog-name"
+                    width: parent.width - 40
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.name
+                    font: Theme.titleLarge
+                    color: Theme.kinoraNavy
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+
+                Loader {
+                    width: parent.width
+                    active: root.opened || root.visible
+                    sourceComponent: CachedVideoPlayerView {
+                        url: root.videoUrl // qmllint disable unqualified
+                    }
+                }
+            }
+
+            CircleIconButton {
+                objectName: "exercise-video-dialog-close"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 8
+                icon: "assets/icon_close.svg"
+                size: 32
+                Accessible.name: "Close the video"
+                tapAction: function() { root.close() }
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Kinora
+
+// A tinted SVG icon of `iconSize` followed by a text, large or medium; the text wraps within the
+// width left beside the icon.
+Item {
+    id: root
+
+    property string icon
+    property string text
+    property real iconSize: 24
+    property bool largeText: false
+
+    implicitWidth: iconSize + 8 + label.implicitWidth
+    implicitHeight: Math.max(iconSize, label.implicitHeight)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    SvgIcon {
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.iconSize
+        height: root.iconSize
+        path: root.icon
+    }
+
+    Text {
+        id: label
+        x: root.iconSize + 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, root.width - x)
+        text: root.text
+        font: root.largeText ? Theme.bodyLarge : Theme.bodyMedium
+        color: Theme.bodyColor
+        wrapMode: Text.WordWrap
+    }
+}

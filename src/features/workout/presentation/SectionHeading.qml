@@ -1,0 +1,16 @@
+import QtQuick
+import Kinora
+
+// The heading of a section of workouts: `heading` upper-cased in the small label style.
+Text {
+    property string heading
+
+    x: 16
+    width: parent ? parent.width - 32 : implicitWidth
+    text: heading.toUpperCase()
+    font: Theme.labelSmall
+    color: Theme.textColor
+    elide: Text.ElideRight
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
+}

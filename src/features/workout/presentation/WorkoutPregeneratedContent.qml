@@ -1,0 +1,165 @@
+import QtQuick
+import Kinora
+
+// The loaded ready-made workouts under the title "Your Sessions": the empty text, the grid of
+// every workout (no host category), or the recommended workouts followed by the category rows.
+// Each body is one scrolling view over list models, so only the rows in view exist.
+StackedPageFrame {
+    id: root
+
+    required property int shownBody
+    required property RecordListModel recommended
+    required property RecordListModel categories
+    required property RecordListModel workouts
+
+    /// A workout was tapped: its template id.
+    signal workoutOpened(real templateId)
+
+    objectName: "workout-pregenerated-content"
+    backgroundColor: Qt.rgba(Theme.sessionBuilder.r, Theme.sessionBuilder.g, Theme.sessionBuilder.b, 0.1)
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.shownBody === WorkoutPregeneratedModel.Grid ? gridBody
+            : root.shownBody === WorkoutPregeneratedModel.Sections ? sectionsBody : emptyBody
+    }
+
+    Component {
+        id: title
+        ShadowedTitle {
+            objectName: "workout-pregenerated-title"
+            text: "Your Sessions"
+            font: Theme.headlineLarge
+            color: Theme.legible(Theme.sessionBuilder, Theme.sheetColor, true)
+        }
+    }
+
+    Component {
+        id: emptyBody
+        Flickable {
+            objectName: "workout-pregenerated-empty-view"
+            contentHeight: height + 1  // scrollable even when short
+            boundsBehavior: Flickable.DragAndOvershootBounds
+
+            Column {
+                width: parent.width
+                topPadding: Theme.spacingXL
+                spacing: 120
+
+                Loader {
+                    width: parent.width
+                    sourceComponent: title // qmllint disable unqualified
+                }
+
+                Text {
+                    objectName: "workout-pregenerated-empty"
+                    width: parent.width
+                    text: "You don’t have any sessions yet!"
+                    font: Theme.titleLarge
+                    color: Theme.headingColor
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+
+    // Every workout, two to a row.
+    Component {
+        id: gridBody
+        GridView {
+            id: grid
+            objectName: "workouts-section"
+            leftMargin: Theme.spacingL
+            rightMargin: Theme.spacingL
+            bottomMargin: Theme.spacingXL
+            cellWidth: Math.floor((width - 2 * Theme.spacingL) / 2)
+            cellHeight: cellWidth + 48
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            model: root.workouts // qmllint disable unqualified
+            reuseItems: true
+            Accessible.role: Accessible.List
+            Accessible.name: "Your Sessions"
+
+            header: Item {
+                width: grid.width - 2 * Theme.spacingL // qmllint disable unqualified
+                height: heading.height + 2 * Theme.spacingXL
+                Loader {
+                    id: heading
+                    y: Theme.spacingXL
+                    width: parent.width
+                    sourceComponent: title // qmllint disable unqualified
+                }
+            }
+
+            delegate: WorkoutItem {
+                required property real rowKey
+                required property string name
+                required property string linkToImage
+
+                width: grid.cellWidth // qmllint disable unqualified
+                height: grid.cellHeight // qmllint disable unqualified
+                workoutName: name
+                imageUrl: linkToImage
+                onOpened: root.workoutOpened(rowKey) // qmllint disable unqualified
+            }
+        }
+    }
+
+    // The recommended workouts one under the other, then a row per category.
+    Component {
+        id: sectionsBody
+        ListView {
+            id: list
+            objectName: "recommended-workouts-section"
+            spacing: Theme.spacingM
+            bottomMargin: Theme.spacingXL
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            model: root.recommended // qmllint disable unqualified
+            reuseItems: true
+            Accessible.role: Accessible.List
+            Accessible.name: "recommended for you"
+
+            header: Column {
+                width: list.width // qmllint disable unqualified
+                topPadding: Theme.spacingXL
+                bottomPadding: Theme.spacingM
+                spacing: Theme.spacingXL
+
+                Loader {
+                    width: parent.width
+                    sourceComponent: title // qmllint disable unqualified
+                }
+
+                SectionHeading {
+                    objectName: "recommended-heading"
+                    heading: "recommended for you"
+                }
+            }
+
+            delegate: WorkoutRecommendedItem {
+                required property real rowKey
+                required property string name
+                required property string linkToImage
+                required property real duration
+                required property string description
+
+                x: Theme.spacingL
+                width: list.width - 2 * Theme.spacingL // qmllint disable unqualified
+                workoutName: name
+                imageUrl: linkToImage
+                minutes: duration
+                summary: description
+                onOpened: root.workoutOpened(rowKey) // qmllint disable unqualified
+            }
+
+            footer: WorkoutCategoriesSection {
+                width: list.width // qmllint disable unqualified
+                categories: root.categories // qmllint disable unqualified
+                onOpened: (templateId) => root.workoutOpened(templateId) // qmllint disable unqualified
+            }
+        }
+    }
+}

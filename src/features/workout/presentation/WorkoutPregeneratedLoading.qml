@@ -1,0 +1,60 @@
+import QtQuick
+import Kinora
+
+// The ready-made workouts while they load: a title bar and a two-column grid of six cells, each
+// a block with a short bar under it, under a shimmer; the footer at the bottom.
+StackedPageFrame {
+    id: root
+
+    objectName: "workout-pregenerated-loading"
+    backgroundColor: Qt.rgba(Theme.sessionBuilder.r, Theme.sessionBuilder.g, Theme.sessionBuilder.b, 0.1)
+    showFooter: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: "Loading sessions"
+
+    Shimmer {
+        id: placeholders
+        width: parent.width
+        height: parent.height
+
+        Item {
+            width: parent.width
+            height: 80
+
+            ShimmerBox {
+                anchors.centerIn: parent
+                width: 220
+                height: 32
+                radius: 8
+            }
+        }
+
+        Grid {
+            x: 16
+            columns: 2
+            columnSpacing: 16
+            rowSpacing: 16
+
+            Repeater {
+                model: 6
+
+                Column {
+                    readonly property real side: (placeholders.width - 48) / 2 // qmllint disable unqualified
+                    spacing: 8
+
+                    ShimmerBox {
+                        width: parent.side
+                        height: parent.side
+                        radius: Theme.mediumRadius
+                    }
+
+                    ShimmerBox {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.side * 0.6
+                        height: 12
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#include "features/workout/presentation/qt/buildr_session_overview_model.h"
+
+#include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/controllers/workout_actions.h"
+#include "features/workout/presentation/controllers/workout_overview_facts.h"
+#include "platform/qt/qml_value.h"
+
+namespace kinora::qt {
+
+void BuildrSessionOverviewModel::start() {
+    observe(buildrSessionLoadingControllerProvider, [this](const Loadable<Workout>& workout) {
+        if (const auto* held = workout.valueOrNull(); held != nullptr && workout_ != *held) {
+            workout_ = *held;
+            blocks_.setRecords(held->workoutTemplateBody.workoutBlocks);
+            showFacts();
+        }
+    });
+    observe(totalWorkoutExercisesCountProvider, [this](std::int64_t count) {
+        exerciseCount_ = count;
+        showFacts();
+    });
+}
+
+void BuildrSessionOverviewModel::showFacts() {
+    if (!workout_) {
+        return;
+    }
+    assign(facts_, toQml(workoutOverviewFacts(*workout_, exerciseCount_)).toMap(),
+           &BuildrSessionOverviewModel::factsChanged);
+    assign(hasWorkout_, true, &BuildrSessionOverviewModel::hasWorkoutChanged);
+}
+
+void BuildrSessionOverviewModel::getStarted() {
+    kinora::getStarted(store());
+}
+
+}  // namespace kinora::qt

@@ -1,0 +1,399 @@
+#include <QTest>
+#include <QQmlContext>
+#include <QQmlProperty>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../core/fakes/fake_workout_repository.h"
+#include "features/workout/presentation/controllers/selected_workout_id.h"
+#include "navigation/router_provider.h"
+#include "persistence/module_keys_manager.h"
+#include "persistence/usage_data_manager.h"
+#include "view_harness.h"
+
+using namespace std::chrono_literals;
+
+namespace kinora::testing {
+namespace {
+
+QVariant property(QObject* object, const char* name) {
+    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
+}
+
+QString textOf(QQuickItem* item) { return item ? property(item, "text").toString() : QStringLiteral("<missing>"); }
+
+WorkoutTemplate makeTemplate(std::int64_t id, std::vector<std::string> tags = {}) {
+    return WorkoutTemplate{.id = id, .name = "Workout " + std::to_string(id), .duration = 10, .tags = std::move(tags)};
+}
+
+WorkoutExercise exercise(const std::string& name) {
+    WorkoutExercise entry;
+    entry.exerciseData.name = name;
+    entry.exerciseData.exerciseVideoUrl = "https://media.test/" + name + ".mp4";
+    return entry;
+}
+
+/// Blocks of 3 and 4 exercises, repeated 2 and 3 times, 1799 seconds long, no equipment.
+Workout sampleWorkout() {
+    Workout workout;
+    auto& body = workout.workoutTemplateBody;
+    body.workoutName = "morning   MOBILITY flow";
+    body.workoutDuration = 1799;
+    body.workoutModality = "Mobility";
+    body.workoutAreaOfBody = "Full body";
+    body.workoutDescription = "Loosen up";
+    body.workoutBlocks = {
+        WorkoutBlock{.workoutExercises = {exercise("Squat"), exercise("Lunge"), exercise("Plank")},
+                     .blockName = "Warm-up",
+                     .numberOfRepetitions = 2},
+        WorkoutBlock{.workoutExercises = {exercise("Bridge"), exercise("Push-up"), exercise("Row"), exercise("Curl")},
+                     .blockName = "Main circuit",
+                     .numberOfRepetitions = 3},
+    };
+    return workout;
+}
+
+/// The workout screens over a fake backend (each call takes one virtual second).
+class WorkoutScreens : public ::testing::Test {
+protected:
+    WorkoutScreens() { view.store().read(workoutRepositoryProvider); }
+
+    void startOn(const std::string& startingPage, std::vector<nlohmann::ordered_json> categories = {}) {
+        ModuleKeysUpdate update;
+        update.apiKey = "key";
+        update.userId = "u-1";
+        update.startingPage = startingPage;
+        update.workoutCategories = std::move(categories);
+        view.store().notifier(moduleKeysManagerProvider).updateModuleKeys(update);
+        view.settle();
+    }
+
+    std::shared_ptr<Router> router() { return view.store().read(routerProvider); }
+    std::string location() { return router()->currentPage().location; }
+
+    QQuickItem* load(const QString& qml) { return view.load(QStringLiteral("import QtQuick\nimport Kinora\n") + qml); }
+
+    std::vector<QQuickItem*> shown(const char* objectName) {
+        std::vector<QQuickItem*> visible;
+        for (QQuickItem* item : view.findAll(QLatin1String(objectName))) {
+            if (item->isVisible()) {
+                visible.push_back(item);
+            }
+        }
+        return visible;
+    }
+    QQuickItem* shownWithText(const char* objectName, const QString& text) {
+        for (QQuickItem* item : shown(objectName)) {
+            if (textOf(item) == text) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    QStringList texts(const char* objectName) {
+        QStringList result;
+        for (QQuickItem* item : shown(objectName)) {
+            result << textOf(item);
+        }
+        return result;
+    }
+
+    std::shared_ptr<fakes::FakeWorkoutRepository> backend;
+    ViewHarness view{{workoutRepositoryProvider.overrideWith([this](Ref& ref) {
+        backend = std::make_shared<fakes::FakeWorkoutRepository>(ref.loop());
+        return std::static_pointer_cast<IWorkoutRepository>(backend);
+    })}};
+};
+
+// ---- ready-made workouts ----
+
+TEST_F(WorkoutScreens, ReadyMadeWorkoutsShowTheBodyTheirStateCallsFor) {
+    using nlohmann::ordered_json;
+    const struct {
+        const char* name;
+        std::vector<ordered_json> categories;
+        const char* shownBody;
+        QStringList headings;
+    } cases[] = {
+        {"no category: every workout in the grid", {}, "workouts-section", {}},
+        {"categories: recommended, then the matching ones",
+         {ordered_json{{"name", "Strength"}, {"tags", {"strength"}}}, ordered_json{{"name", "Yoga"}, {"tags", {"yoga"}}}},
+         "recommended-workouts-section",
+         {"RECOMMENDED FOR YOU", "STRENGTH"}},
+        {"no category matches and nothing recommended: the empty text",
+         {ordered_json{{"name", "Yoga"}, {"tags", {"Strength"}}}},
+         "workout-pregenerated-empty-view",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.unload();
+        startOn("minis", c.categories);
+        backend->templates = {makeTemplate(1, {"strength"}), makeTemplate(2, {"cardio"})};
+        backend->recommended = c.categories.size() == 2 ? std::vector{makeTemplate(2)} : std::vector<WorkoutTemplate>{};
+
+        ASSERT_NE(load(QStringLiteral("WorkoutPregeneratedList {}")), nullptr);
+        EXPECT_FALSE(shown("workout-pregenerated-loading").empty());
+        view.advance(2s);
+        EXPECT_TRUE(shown("workout-pregenerated-loading").empty());
+        EXPECT_FALSE(shown(c.shownBody).empty());
+        EXPECT_EQ(texts("workout-pregenerated-title"), QStringList{QStringLiteral("Your Sessions")});
+        QStringList headings = texts("recommended-heading") + texts("workout-category-name");
+        EXPECT_EQ(headings, c.headings);
+    }
+}
+
+TEST_F(WorkoutScreens, TappingAWorkoutInACategoryRowSelectsItAndOpensTheLoadingScreen) {
+    startOn("minis", {nlohmann::ordered_json{{"name", "Strength"}, {"tags", {"strength"}}}});
+    backend->templates = {makeTemplate(7, {"strength"})};
+    ASSERT_NE(load(QStringLiteral("WorkoutPregeneratedList {}")), nullptr);
+    view.advance(2s);
+
+    view.tap(shownWithText("workout-item-picture", QStringLiteral("Workout 7")));
+    EXPECT_EQ(view.store().read(selectedWorkoutIdProvider), std::optional<std::int64_t>(7));
+    EXPECT_EQ(location(), "/buildr-session-loading");
+}
+
+TEST_F(WorkoutScreens, ALongGridMakesDelegatesOnlyForTheRowsInView) {
+    startOn("minis");
+    for (std::int64_t id = 1; id <= 200; ++id) {
+        backend->templates.push_back(makeTemplate(id));
+    }
+    ASSERT_NE(load(QStringLiteral("WorkoutPregeneratedList {}")), nullptr);
+    view.advance(2s);
+    const auto made = view.findAll(QStringLiteral("workout-item")).size();
+    EXPECT_GT(made, 2u);
+    EXPECT_LT(made, 30u);
+}
+
+TEST_F(WorkoutScreens, ReadyMadeWorkoutsShowTheErrorScreenWhenTheBackendFails) {
+    startOn("minis");
+    backend->failures["getPregeneratedWorkouts"] = "down";
+    ASSERT_NE(load(QStringLiteral("WorkoutPregeneratedList {}")), nullptr);
+    view.advance(2s);
+    EXPECT_FALSE(shown("error-screen").empty());
+}
+
+// ---- the session builder ----
+
+class SessionBuilder : public WorkoutScreens {
+protected:
+    void open(TemplateAttributes attributes = {.modality = {"Strength", "Mobility"},
+                                               .duration = {20, 40},
+                                               .areaOfBody = {"Upper body"}}) {
+        startOn("workout");
+        backend->attributes = std::move(attributes);
+        backend->equipment = {{.id = 3, .label = "Kettlebell"}, {.id = 8, .label = "Band"}};
+        // The loading screen comes over the builder, which stays below it.
+        ASSERT_NE(load(QStringLiteral("Item { BuildrSessionInput { anchors.fill: parent }\n"
+                                      "Loader { objectName: 'loading-slot'; anchors.fill: parent; active: false\n"
+                                      "sourceComponent: BuildrSessionLoading {} } }")),
+                  nullptr);
+        EXPECT_FALSE(shown("session-builder-loading").empty());
+        view.advance(2s);
+    }
+    void showLoadingScreen() {
+        view.find(QStringLiteral("loading-slot"))->setProperty("active", true);
+        view.settle();
+    }
+    QQuickItem* tile(int index) { return view.find(QStringLiteral("expanded-tile-%1").arg(index)); }
+    bool tileOpen(int index) { return property(tile(index), "expanded").toBool(); }
+    /// The item of that name inside tile `index`.
+    QQuickItem* inTile(int index, const char* objectName) {
+        for (QQuickItem* item : view.findAll(QLatin1String(objectName))) {
+            if (tile(index)->isAncestorOf(item)) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    /// Taps the header of tile `index` and waits until every tile has finished opening or closing
+    /// (the animation runs on Qt's own clock).
+    void openTile(int index) {
+        view.tap(inTile(index, "expanded-tile-header"));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return tilesSettled(); }, 3000));
+    }
+    bool tilesSettled() {
+        for (int index = 0; index < 4; ++index) {
+            QQuickItem* content = inTile(index, "expanded-tile-content");
+            const qreal target = tileOpen(index) ? content->implicitHeight() + 24 : 0;
+            if (std::abs(content->parentItem()->height() - target) > 0.5) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void choose(const QString& answer) {
+        QQuickItem* button = shownWithText("answer-button", answer);
+        if (button == nullptr) {
+            ADD_FAILURE() << "no answer " << answer.toStdString() << " shows";
+            return;
+        }
+        view.tap(button);
+        view.settle();
+    }
+    QStringList summaries() {
+        QStringList result;
+        for (int index = 0; index < 4; ++index) {
+            result << textOf(inTile(index, "question-tile-summary"));
+        }
+        return result;
+    }
+    bool buildEnabled() { return property(view.find(QStringLiteral("build-session")), "buttonEnabled").toBool(); }
+};
+
+TEST_F(SessionBuilder, TilesOpenInTurnAndSummariseTheAnswersInTheBackendsOrder) {
+    open();
+    EXPECT_EQ(texts("question-tile-title"),
+              (QStringList{QStringLiteral("Time"), QStringLiteral("Equipment"), QStringLiteral("Body Area"), QStringLiteral("Focus")}));
+    openTile(1);
+    EXPECT_FALSE(tileOpen(1)) << "equipment opens only once a length is chosen";
+
+    openTile(0);
+    choose(QStringLiteral("20 min"));
+    choose(QStringLiteral("40 min"));
+    EXPECT_TRUE(tileOpen(0)) << "choosing keeps the tile open";
+    openTile(1);
+    EXPECT_TRUE(tileOpen(1));
+    EXPECT_FALSE(tileOpen(0)) << "one tile open at a time";
+    choose(QStringLiteral("Band"));
+    choose(QStringLiteral("Kettlebell"));
+    EXPECT_EQ(summaries(), (QStringList{QStringLiteral("40 min"), QStringLiteral("Kettlebell\nBand"), {}, {}}));
+    EXPECT_FALSE(buildEnabled()) << "three answers";
+
+    openTile(2);
+    choose(QStringLiteral("Upper body"));
+    EXPECT_TRUE(buildEnabled()) << "four answers, focus left out";
+}
+
+TEST_F(SessionBuilder, AnOpenedTileAndTheNextQuestionScrollClearOfTheBottomBar) {
+    // Long answer lists push the later tiles below the bar on a phone-sized window.
+    open({.modality = {"Strength", "Mobility"},
+          .duration = {10, 20, 30, 45},
+          .areaOfBody = {"Upper body", "Full Body", "Lower Body", "Core", "Hips", "Back"}});
+    QQuickItem* list = view.find(QStringLiteral("list-questions-0"));
+    ASSERT_NE(list, nullptr);
+    const auto clearOfTheBar = [&](int index) {
+        QQuickItem* header = inTile(index, "expanded-tile-header");
+        const QRectF shown = header->mapRectToItem(list, QRectF(0, 0, header->width(), header->height()));
+        return shown.top() >= 0 && shown.bottom() <= list->height();
+    };
+    openTile(0);
+    choose(QStringLiteral("20 min"));
+    openTile(1);
+    choose(QStringLiteral("Kettlebell"));
+    openTile(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clearOfTheBar(2); }, 3000)) << "the opened tile scrolls into view";
+    choose(QStringLiteral("Upper body"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clearOfTheBar(3); }, 3000)) << "the next question scrolls into view";
+    openTile(3);
+    EXPECT_TRUE(tileOpen(3));
+}
+
+TEST_F(SessionBuilder, BuildSessionAsksFromTheAnswersAndTheFormStartsEmptyAgain) {
+    open();
+    view.store().notifier(selectedWorkoutIdProvider).select(9);  // a ready-made one chosen before
+    openTile(0);
+    choose(QStringLiteral("20 min"));
+    openTile(1);
+    choose(QStringLiteral("Kettlebell"));
+    openTile(2);
+    choose(QStringLiteral("Upper body"));
+    openTile(3);
+    choose(QStringLiteral("Mobility"));
+    ASSERT_TRUE(buildEnabled());
+    backend->workout = sampleWorkout();
+
+    view.tap(view.find(QStringLiteral("build-session-button")));
+    view.settle();
+    EXPECT_EQ(location(), "/buildr-session-loading");
+    EXPECT_EQ(view.store().read(selectedWorkoutIdProvider), std::nullopt);
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_FALSE(tileOpen(index)) << "tile " << index;
+    }
+    showLoadingScreen();
+    view.advance(4s);
+    EXPECT_NE(std::find(backend->calls.begin(), backend->calls.end(),
+                        "getWorkoutFromAttributes duration=20 area_of_body=Upper body modality=Mobility user_id=u-1 "
+                        "available_equipment[3]=3"),
+              backend->calls.end());
+    EXPECT_EQ(summaries(), (QStringList{{}, {}, {}, {}})) << "the builder asked again and shows an empty form";
+}
+
+// ---- loading and overview ----
+
+TEST_F(WorkoutScreens, LoadingShowsAtLeastTwoSecondsThenTheOverviewTakesItsPlace) {
+    startOn("minis");
+    backend->workout = sampleWorkout();
+    router()->push("/buildr-session-loading");
+    view.store().notifier(selectedWorkoutIdProvider).select(7);
+    ASSERT_NE(load(QStringLiteral("BuildrSessionLoading {}")), nullptr);
+
+    view.advance(1900ms);
+    EXPECT_EQ(texts("building-your-session"), QStringList{QStringLiteral("building your session")});
+    EXPECT_EQ(location(), "/buildr-session-loading");
+    view.advance(1200ms);
+    EXPECT_EQ(location(), "/buildr-session-overview");
+    EXPECT_EQ(router()->pages().size(), 2u) << "the loading page left the stack";
+}
+
+TEST_F(WorkoutScreens, LoadingFailureShowsTheOneTextAndGoesBack) {
+    startOn("minis");
+    backend->failures["getWorkout"] = "Template gone";
+    router()->push("/buildr-session-loading");
+    view.store().notifier(selectedWorkoutIdProvider).select(7);
+    ASSERT_NE(load(QStringLiteral("BuildrSessionLoading {}")), nullptr);
+    view.advance(4s);
+
+    EXPECT_EQ(texts("workout-not-found"), QStringList{QStringLiteral("Workout not found with attributes selected")});
+    EXPECT_TRUE(shown("building-your-session").empty());
+    view.tap(shown("workout-not-found-go-back").front());
+    view.settle();
+    EXPECT_EQ(location(), "/minis");
+}
+
+TEST_F(WorkoutScreens, OverviewShowsTheFactsAndExercisesAndCountsEveryStart) {
+    startOn("minis");
+    backend->workout = sampleWorkout();
+    view.store().notifier(selectedWorkoutIdProvider).select(7);
+    router()->push("/buildr-session-overview");
+    ASSERT_NE(load(QStringLiteral("Item { BuildrSessionLoading { visible: false } BuildrSessionOverview { anchors.fill: parent } }")),
+              nullptr);
+    view.advance(4s);
+
+    EXPECT_EQ(texts("overview-area-of-body"), QStringList{QStringLiteral("FULL BODY")});
+    EXPECT_EQ(texts("overview-title"), QStringList{QStringLiteral("Morning Mobility Flow")});
+    QStringList facts;
+    for (const char* name : {"overview-duration", "overview-exercises", "overview-modality", "overview-equipment"}) {
+        facts << texts(name);
+    }
+    EXPECT_EQ(facts, (QStringList{QStringLiteral("29 minutes"), QStringLiteral("7 exercises"), QStringLiteral("Mobility"),
+                                  QStringLiteral("None")}));
+    EXPECT_EQ(texts("overview-block-name"), (QStringList{QStringLiteral("WARM-UP"), QStringLiteral("MAIN CIRCUIT")}));
+    EXPECT_EQ(texts("list-item-exercise-name").size(), 7);
+
+    view.tap(shownWithText("list-item-exercise-info", QStringLiteral("Lunge")));
+    view.settle();
+    EXPECT_EQ(texts("exercise-video-dialog-name"), QStringList{QStringLiteral("Lunge")});
+    view.tap(shown("exercise-video-dialog-close").front());
+    view.advance(500ms);
+    EXPECT_TRUE(shown("exercise-video-dialog-name").empty());
+
+    view.tap(view.find(QStringLiteral("get-started-button")));
+    view.settle();
+    EXPECT_EQ(location(), "/workout-session-screen");
+    router()->pop();
+    view.tap(view.find(QStringLiteral("get-started-button")));
+    view.settle();
+    EXPECT_EQ(view.store().read(usageDataManagerProvider).workoutsStarted, 2);
+}
+
+}  // namespace
+}  // namespace kinora::testing
