@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -33,6 +34,17 @@ DemoHost::DemoHost(HostOptions options)
       channel_(module_.hostMessenger(), std::string(kHostChannelName)) {
     window_.resize(options_.width, options_.height);
     window_.setColor(Qt::white);
+    if (options_.logAudio) {
+        module_.setAudioRequestLog([this](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            std::fflush(stderr);
+            // "audio <clock> #<player> play <source>"
+            const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
+            if (words.size() >= 5 && words[3] == QLatin1String("play")) {
+                played_.push_back(words[4]);
+            }
+        });
+    }
     channel_.setMethodCallHandler([](MethodCall call) -> Task<EncodableValue> {
         if (call.method != "receiveResult") {
             throw MethodNotHandledError(kHostChannelName, call.method);
@@ -50,6 +62,10 @@ DemoHost::DemoHost(HostOptions options)
 }
 
 DemoHost::~DemoHost() = default;
+
+bool DemoHost::heardPlay(const QString& text) const {
+    return std::any_of(played_.begin(), played_.end(), [&text](const QString& source) { return source.contains(text); });
+}
 
 void DemoHost::start() {
     openModule();

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStringList>
 
 #include <memory>
 
@@ -29,6 +30,8 @@ public:
 
     /// Shows the window with the module open.
     void start();
+    /// Whether the module has asked to play a source containing `text` (with --log-audio).
+    bool heardPlay(const QString& text) const;
 
 private slots:
     void reopen() { openModule(); }
@@ -46,6 +49,8 @@ private:
     QQmlEngine hostEngine_;
     QQuickItem* hostPage_ = nullptr;
     TaskHandle pendingCall_;
+    /// The sources the module asked to play, with --log-audio.
+    QStringList played_;
 };
 
 }  // namespace kinora::host

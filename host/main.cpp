@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<kinora::host::Tour> tour;
     if (!options.tour.isEmpty()) {
         tour = std::make_unique<kinora::host::Tour>(
-            host.window(), options.tour, QString::fromStdString(options.screenshotDir.value_or("out/tour")));
+            host.window(), options.tour, QString::fromStdString(options.screenshotDir.value_or("out/tour")),
+            options.logAudio ? kinora::host::Tour::Heard([&host](const QString& text) { return host.heardPlay(text); })
+                             : kinora::host::Tour::Heard{});
         QObject::connect(tour.get(), &kinora::host::Tour::finished, &app, [](bool completed) {
             if (!completed) {
                 QGuiApplication::exit(2);

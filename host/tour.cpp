@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kPollMs = 100;
 constexpr int kTapAttempts = 150;  // 15 s of polling
+constexpr int kHearAttempts = 3000;  // 5 min: a cue comes when the exercise reaches it
 
 bool shownOnScreen(const QQuickItem& item, const QQuickWindow& window) {
     if (!item.isVisible() || item.width() <= 0 || item.height() <= 0) {
@@ -59,8 +60,8 @@ bool labelled(const QQuickItem& item, const QString& label) {
 
 }  // namespace
 
-Tour::Tour(QQuickWindow& window, QStringList steps, QString shotDirectory)
-    : window_(window), steps_(std::move(steps)), shotDirectory_(std::move(shotDirectory)) {
+Tour::Tour(QQuickWindow& window, QStringList steps, QString shotDirectory, Heard heard)
+    : window_(window), steps_(std::move(steps)), shotDirectory_(std::move(shotDirectory)), heard_(std::move(heard)) {
     clock_.start();
 }
 
@@ -78,6 +79,12 @@ void Tour::next() {
         tryTap(argument, kTapAttempts);
     } else if (verb == QLatin1String("see")) {
         waitToSee(argument, kTapAttempts);
+    } else if (verb == QLatin1String("hear")) {
+        if (!heard_) {
+            fail(QStringLiteral("hear needs the audio log (--log-audio): ") + step);
+            return;
+        }
+        waitToHear(argument, kHearAttempts);
     } else if (verb == QLatin1String("wait")) {
         bool ok = false;
         const int ms = argument.toInt(&ok);
@@ -125,6 +132,19 @@ void Tour::waitToSee(const QString& target, int attemptsLeft) {
         return;
     }
     QTimer::singleShot(kPollMs, this, [this, target, attemptsLeft] { waitToSee(target, attemptsLeft - 1); });
+}
+
+void Tour::waitToHear(const QString& text, int attemptsLeft) {
+    if (heard_(text)) {
+        std::fprintf(stderr, "tour: heard %s\n", qPrintable(text));
+        QTimer::singleShot(0, this, &Tour::next);
+        return;
+    }
+    if (attemptsLeft <= 0) {
+        fail(QStringLiteral("never heard ") + text);
+        return;
+    }
+    QTimer::singleShot(kPollMs, this, [this, text, attemptsLeft] { waitToHear(text, attemptsLeft - 1); });
 }
 
 void Tour::tryTap(const QString& objectName, int attemptsLeft) {

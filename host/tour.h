@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 class QQuickItem;
@@ -19,6 +20,8 @@ namespace kinora::host {
 ///                      still, then taps the topmost one in its centre;
 ///   see:<target>       waits (up to 15 s) until such an item shows;
 ///   wait:<ms>          lets time pass;
+///   hear:<text>        waits (up to 5 minutes) until the module has asked to play a source
+///                      containing text (needs the audio log, --log-audio);
 ///   shot:<name>        saves the window as <name>.png into `shotDirectory`;
 ///   fling:<target>     flings the item upwards with a quick drag from its centre and appends
 ///                      the intervals between the frames of the next 2 s (ms, one a line) to
@@ -32,7 +35,10 @@ class Tour : public QObject {
     Q_OBJECT
 
 public:
-    Tour(QQuickWindow& window, QStringList steps, QString shotDirectory);
+    /// Whether the module has asked to play a source containing the text.
+    using Heard = std::function<bool(const QString&)>;
+
+    Tour(QQuickWindow& window, QStringList steps, QString shotDirectory, Heard heard = {});
 
     void start();
 
@@ -43,6 +49,7 @@ private:
     void next();
     void tryTap(const QString& target, int attemptsLeft);
     void waitToSee(const QString& target, int attemptsLeft);
+    void waitToHear(const QString& text, int attemptsLeft);
     QQuickItem* topmostVisible(const QString& target) const;
     QQuickItem* topmostLabelled(const QString& label) const;
     void tap(QQuickItem& item);
@@ -55,6 +62,7 @@ private:
     QQuickWindow& window_;
     QStringList steps_;
     QString shotDirectory_;
+    Heard heard_;
     int position_ = 0;
     QQuickItem* lastSeen_ = nullptr;
     QPointF lastSeenAt_;

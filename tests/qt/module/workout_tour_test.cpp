@@ -37,7 +37,7 @@ const char* const kStartAReadyMadeWorkout =
     "see:~Your Sessions,see:~recommended for you,see:~Strength,"
     "tap:~Lower Body Strength,see:~building your session,"
     "see:~GET STARTED,tap:~GET STARTED,"
-    "see:~workout-session-screen,tap:~Back,"
+    "see:~Starting in,tap:~Back,"
     "see:~GET STARTED,tap:~Back,"
     "see:~Your Sessions,tap:~Close";
 

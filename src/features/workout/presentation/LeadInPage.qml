@@ -1,0 +1,39 @@
+import QtQuick
+import Kinora
+
+// The page of the player's lead-in and complete views: the beige background at 40 %, the
+// content from the top and the footer on the same background.
+Rectangle {
+    id: root
+
+    default property alias content: body.data
+
+    color: Theme.surfaceColor
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.4)
+    }
+
+    AppBarSpacing {
+        id: top
+        anchors.top: parent.top
+    }
+
+    Item {
+        id: body
+        anchors.top: top.bottom
+        anchors.bottom: footer.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.spacingL
+    }
+
+    PoweredByBottom {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        shadow: false
+        color: "transparent"
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Kinora
+
+// The workout player: one view per state of the session, the leave dialog and the audio
+// settings. The session lives as long as this screen.
+// The views' components use this file's ids; qmllint (Qt 6.4) cannot follow ids into them, so
+// those lines carry "qmllint disable unqualified".
+Item {
+    id: root
+
+    property var page
+
+    objectName: "workout-session-screen"
+
+    WorkoutSessionModel {
+        id: sessionModel
+        page: root.page
+    }
+
+    WorkoutAudioSettingsModel {
+        id: audioChoices
+    }
+
+    Loader {
+        id: shownView
+        anchors.fill: parent
+        sourceComponent: {
+            switch (sessionModel.view) {
+            case "phase": return phaseView
+            case "comingUp": return comingUpView
+            case "exercise": return exerciseView
+            case "complete": return completeView
+            default: return unavailableView
+            }
+        }
+    }
+
+    Component {
+        id: phaseView
+        WorkoutSessionShowPhaseScreen {
+            shown: sessionModel.phase // qmllint disable unqualified
+            backAction: function() { sessionModel.phaseBack() } // qmllint disable unqualified
+            nextAction: function() { sessionModel.phaseNext() } // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: comingUpView
+        WorkoutSessionComingUpScreen {
+            shown: sessionModel.comingUp // qmllint disable unqualified
+            backAction: function() { sessionModel.comingUpBack() } // qmllint disable unqualified
+            nextAction: function() { sessionModel.comingUpNext() } // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: exerciseView
+        WorkoutSessionShowExerciseScreen {
+            shown: sessionModel.exercise // qmllint disable unqualified
+            session: sessionModel // qmllint disable unqualified
+            onLeaveAsked: leaveDialog.open() // qmllint disable unqualified
+            onAudioSettingsAsked: (playing) => audioDialog.openFor(playing) // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: completeView
+        WorkoutSessionCompleteScreen {
+            shown: sessionModel.complete // qmllint disable unqualified
+            closeAction: function() { sessionModel.leaveModule() } // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: unavailableView
+        ErrorScreen {}
+    }
+
+    LeaveSessionDialog {
+        id: leaveDialog
+        accent: Theme.sessionBuilder
+        stayAction: function() { sessionModel.pausePlay() }
+        leaveAction: function() { sessionModel.leaveModule() }
+    }
+
+    AudioSettingsDialog {
+        id: audioDialog
+        settings: audioChoices
+        accent: Theme.kinoraNavy
+        resumeAction: function() { sessionModel.pausePlay() }
+    }
+}

@@ -1,0 +1,172 @@
+import QtQuick
+import Kinora
+
+// The slot being played: its name, countdown, looping video and, below, either the instructions
+// or the workout's focus, the move counter and the player controls. The back and sound buttons
+// pause a playing session before they open their dialog.
+Rectangle {
+    id: root
+
+    required property var shown
+    required property WorkoutSessionModel session
+    property bool showInstructions: false
+    readonly property bool playing: countdown.playing
+
+    signal leaveAsked()
+    signal audioSettingsAsked(bool wasPlaying)
+
+    objectName: "workout-exercise-view"
+    color: Theme.surfaceColor
+
+    function pauseIfPlaying() {
+        const wasPlaying = playing
+        if (wasPlaying)
+            session.pausePlay()
+        return wasPlaying
+    }
+
+    Item {
+        id: topBar
+        objectName: "workout-exercise-top-bar"
+        anchors.top: parent.top
+        anchors.topMargin: Theme.spacingXXXL
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.spacingL
+        anchors.rightMargin: Theme.spacingL
+        height: sideButtons.height
+
+        CircleIconButton {
+            objectName: "workout-exercise-back"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            icon: "assets/icon_arrow_back.svg"
+            label: "Back"
+            tapAction: function() {
+                root.pauseIfPlaying()
+                root.leaveAsked()
+            }
+        }
+
+        Text {
+            objectName: "workout-exercise-block"
+            anchors.centerIn: parent
+            width: parent.width - 2 * (sideButtons.width + Theme.spacingS)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: root.shown.blockName.toUpperCase()
+            font: Theme.labelLarge
+            color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Column {
+            id: sideButtons
+            anchors.right: parent.right
+            spacing: Theme.spacingS
+
+            CircleIconButton {
+                objectName: "workout-exercise-sound"
+                icon: "assets/icon_sound.svg"
+                label: "Sound settings"
+                tapAction: function() { root.audioSettingsAsked(root.pauseIfPlaying()) }
+            }
+
+            CircleIconButton {
+                objectName: "workout-exercise-info"
+                icon: "assets/icon_info.svg"
+                label: root.showInstructions ? "Hide instructions" : "Instructions"
+                tapAction: function() {
+                    root.showInstructions = !root.showInstructions
+                    root.session.playPauseTimer()
+                }
+            }
+        }
+    }
+
+    Flickable {
+        anchors.top: topBar.bottom
+        anchors.topMargin: Theme.spacingS
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: content.height + Theme.spacingXL
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: content
+            x: Theme.spacingL
+            width: parent.width - 2 * Theme.spacingL
+            spacing: Theme.spacingM
+
+            Text {
+                objectName: "workout-exercise-name"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: root.shown.exerciseName
+                font: Theme.headlineMedium
+                color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            PlayerCountdown {
+                id: countdown
+                anchors.horizontalCenter: parent.horizontalCenter
+                seconds: root.shown.duration
+                color: Theme.sessionBuilder
+                hidden: root.showInstructions
+            }
+
+            ExerciseVideoBox {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 300)
+                url: root.shown.videoUrl
+            }
+
+            InstructionsSwitch {
+                width: parent.width
+                showInstructions: root.showInstructions
+                instructions: root.shown.instructions
+                accent: Theme.sessionBuilder
+
+                Column {
+                    width: parent.width
+
+                    Item {
+                        width: parent.width
+                        height: Math.max(focusLabel.implicitHeight, moveLabel.implicitHeight)
+
+                        IconLabel {
+                            id: focusLabel
+                            objectName: "workout-exercise-focus"
+                            anchors.left: parent.left
+                            icon: "assets/type_icon.svg"
+                            text: root.shown.modality
+                        }
+
+                        IconLabel {
+                            id: moveLabel
+                            objectName: "workout-exercise-move"
+                            anchors.right: parent.right
+                            icon: "assets/stat_icon.svg"
+                            text: root.shown.move
+                        }
+                    }
+
+                    VideoPlayerControls {
+                        width: parent.width
+                        playing: root.playing
+                        restartAction: function() { root.session.restart() }
+                        previousAction: function() { root.session.previous() }
+                        playPauseAction: function() { root.session.pausePlay() }
+                        nextAction: function() { root.session.next() }
+                    }
+                }
+            }
+        }
+    }
+}

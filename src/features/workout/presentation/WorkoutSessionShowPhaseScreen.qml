@@ -1,0 +1,64 @@
+import QtQuick
+import Kinora
+
+// The five seconds that open a block: "STARTING IN" over the countdown, and a card with the
+// phase number and the block's name.
+LeadInPage {
+    id: root
+
+    required property var shown
+    property var backAction: null
+    property var nextAction: null
+
+    objectName: "workout-phase-view"
+
+    Column {
+        width: parent.width
+        spacing: Theme.spacingXXL
+
+        LeadInHeader {
+            width: parent.width
+            label: "starting in"
+            seconds: root.shown.seconds
+            backAction: root.backAction
+            nextAction: root.nextAction
+        }
+
+        RoundedContainer {
+            objectName: "workout-phase-card"
+            width: parent.width
+            height: texts.implicitHeight + 2 * Theme.spacingXL
+
+            Column {
+                id: texts
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.spacingL
+                spacing: Theme.spacingS
+
+                Text {
+                    objectName: "workout-phase-number"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.shown.phase.toUpperCase()
+                    font: Theme.headlineLarge
+                    color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+
+                Text {
+                    objectName: "workout-phase-block"
+                    width: parent.width
+                    visible: text !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.shown.blockName
+                    font: Theme.titleMedium
+                    color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,317 @@
+#include <QQmlContext>
+#include <QTest>
+#include <QQmlProperty>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/timer/timer_controller.h"
+#include "common/video/video_player_notifier.h"
+#include "features/workout/presentation/controllers/audio_player_controller.h"
+#include "core/workout/workout_fixture.h"
+#include "persistence/usage_data_manager.h"
+#include "view_harness.h"
+
+using namespace std::chrono_literals;
+
+namespace kinora::testing {
+namespace {
+
+using fakes::block;
+using fakes::exercise;
+
+QVariant property(QObject* object, const char* name) {
+    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
+}
+
+/// Blocks A (x 30 s, y 20 s after a rest) and B (z 10 s), with cues on x.
+Workout sampleWorkout(std::int64_t durationSeconds = 1799) {
+    WorkoutExercise x = exercise("x", 30);
+    x.exerciseData.exerciseCues = {ExerciseCue{.label = "Keep your back straight"}, ExerciseCue{.label = "Breathe out"}};
+    Workout workout = fakes::workoutOf({block("warm up", 1, {x, exercise("y", 20, 20)}), block("B", 1, {exercise("z", 10)})});
+    workout.workoutTemplateBody.workoutDuration = durationSeconds;
+    workout.workoutTemplateBody.workoutModality = "Strength";
+    workout.workoutTemplateBody.workoutAreaOfBody = "Full body";
+    return workout;
+}
+
+/// The session screen over an overview that holds a workout, with recording audio and videos.
+class WorkoutSessionScreenTest : public ::testing::Test {
+public:
+    explicit WorkoutSessionScreenTest(std::optional<Workout> workout = sampleWorkout())
+        : view({audioPlayerFactoryProvider.overrideWith([this](Ref& ref) -> std::shared_ptr<AudioPlayerFactory> {
+                    audio = std::make_shared<fakes::FakeAudioPlayers>(ref.loop());
+                    return audio;
+                }),
+                audioSessionProvider.overrideWithValue(
+                    std::static_pointer_cast<AudioSession>(std::make_shared<fakes::FakeAudioSession>())),
+                videoServiceProvider.overrideWith([this](Ref& ref) -> std::shared_ptr<VideoPlayerService> {
+                    videos = std::make_shared<fakes::FakePlayers>(ref.loop());
+                    auto cache = std::make_shared<fakes::FakeCache>(ref.loop());
+                    for (const char* name : {"x", "y", "z"}) {
+                        const std::string url = std::string("https://media.test/") + name + ".mp4";
+                        cache->files[url] = "/cache/" + url;
+                    }
+                    return std::make_shared<CachedVideoPlayerService>(cache, videos, VideoPlayerOptions{});
+                }),
+                buildrSessionLoadingControllerProvider.overrideWith([workout] {
+                    return std::make_unique<fakes::LoadedWorkout>(workout.value_or(Workout{}));
+                })}) {
+        if (workout) {
+            overview = view.store().listen(buildrSessionLoadingControllerProvider, [](const auto*, const auto&) {});
+            view.settle();
+        }
+    }
+
+    QQuickItem* open() {
+        QQuickItem* root = view.load(QStringLiteral(
+            "import Kinora\nWorkoutSessionScreen { page: ({key: 1, location: '/workout-session-screen'}) }"));
+        view.settle();
+        return root;
+    }
+    QQuickItem* find(const char* name) { return view.find(QString::fromLatin1(name)); }
+    QString text(const char* name) { return property(find(name), "text").toString(); }
+    bool shows(const char* name) {
+        QQuickItem* item = find(name);
+        return item != nullptr && item->isVisible();
+    }
+    bool playing() { return property(find("workout-exercise-view"), "playing").toBool(); }
+    TimerState countdown(int seconds) {
+        return view.store().read(timerControllerProvider(seconds)).timerState;
+    }
+    /// Whether the last request to the video players of `url` was to play.
+    bool videoPlaying(const std::string& url) {
+        std::string last;
+        for (const auto& player : videos->made) {
+            if (player->source().find(url) == std::string::npos) {
+                continue;
+            }
+            for (const std::string& call : player->calls) {
+                if (call == "play" || call == "pause") {
+                    last = call;
+                }
+            }
+        }
+        return last == "play";
+    }
+    /// A tap on the screen's top left corner.
+    void tapCorner() {
+        QTest::mouseClick(&view.window(), Qt::LeftButton, {}, QPoint(12, 12));
+        view.settle();
+    }
+    /// Opens the screen and lets the phase and the preview of x pass.
+    void playFirstExercise() {
+        ASSERT_NE(open(), nullptr);
+        view.advance(10s);
+        ASSERT_TRUE(shows("workout-exercise-view"));
+    }
+
+    std::shared_ptr<fakes::FakeAudioPlayers> audio;
+    std::shared_ptr<fakes::FakePlayers> videos;
+    ViewHarness view;
+    Subscription overview;
+};
+
+TEST_F(WorkoutSessionScreenTest, ShowsEachStateInItsViewFromPhaseToComplete) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(shows("workout-phase-view"));
+    EXPECT_EQ(text("workout-phase-number"), QStringLiteral("PHASE 1 / 2"));
+    EXPECT_EQ(text("workout-phase-block"), QStringLiteral("Warm Up"));
+    EXPECT_EQ(text("lead-in-label"), QStringLiteral("STARTING IN"));
+
+    view.advance(5s);
+    ASSERT_TRUE(shows("workout-coming-up-view"));
+    EXPECT_EQ(text("lead-in-label"), QStringLiteral("GET READY")) << "rest 0";
+    EXPECT_EQ(text("workout-coming-up-name"), QStringLiteral("x"));
+
+    view.advance(5s);
+    ASSERT_TRUE(shows("workout-exercise-view"));
+    EXPECT_EQ(text("workout-exercise-name"), QStringLiteral("x"));
+    EXPECT_EQ(text("workout-exercise-block"), QStringLiteral("WARM UP"));
+    EXPECT_EQ(property(find("workout-exercise-move"), "text").toString(), QStringLiteral("Move 1 of 3"));
+    EXPECT_EQ(property(find("workout-exercise-focus"), "text").toString(), QStringLiteral("Strength"));
+    EXPECT_FALSE(playing()) << "the first second of a slot";
+    view.advance(1s);
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(property(find("video-play-pause-button"), "Accessible.name").toString(), QStringLiteral("Pause"));
+
+    view.tap(find("video-next-button"));
+    view.settle();
+    ASSERT_TRUE(shows("workout-coming-up-view"));
+    EXPECT_EQ(text("lead-in-label"), QStringLiteral("TAKE A REST")) << "rest 20";
+    view.tap(find("lead-in-next"));
+    view.settle();
+    ASSERT_TRUE(shows("workout-exercise-view"));
+    view.tap(find("video-next-button"));
+    view.settle();
+    ASSERT_TRUE(shows("workout-phase-view"));
+    EXPECT_EQ(text("workout-phase-number"), QStringLiteral("PHASE 2 / 2"));
+    view.tap(find("lead-in-next"));
+    view.settle();
+    view.tap(find("lead-in-next"));
+    view.settle();
+    ASSERT_TRUE(shows("workout-exercise-view"));
+    EXPECT_EQ(property(find("workout-exercise-move"), "text").toString(), QStringLiteral("Last move"));
+
+    view.tap(find("video-next-button"));
+    view.settle();
+    ASSERT_TRUE(shows("workout-complete-view"));
+    EXPECT_EQ(text("workout-complete-name"), QStringLiteral("TEST WORKOUT"));
+    std::vector<std::string> rows;
+    for (QQuickItem* row : view.findAll(QStringLiteral("workout-complete-row"))) {
+        rows.push_back((property(row, "title").toString() + ": " + property(row, "value").toString()).toStdString());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Time: 29 min", "Exercises: 3", "Body Area: Full body", "Focus: Strength"}));
+    view.advance(60s);
+    EXPECT_EQ(view.store().read(usageDataManagerProvider).workoutsCompleted, 1) << "counted once";
+}
+
+TEST_F(WorkoutSessionScreenTest, PreviousTapRestartsAndItsDoubleTapDoesNothingOnTheFirstSlot) {
+    playFirstExercise();
+    view.advance(5s);
+    EXPECT_EQ(property(find("player-countdown"), "timeLeft").toString(), QStringLiteral("0:25"));
+    view.doubleTap(find("video-previous-button"));
+    view.advance(1s);
+    EXPECT_EQ(text("workout-exercise-name"), QStringLiteral("x"));
+    EXPECT_EQ(property(find("player-countdown"), "timeLeft").toString(), QStringLiteral("0:24"))
+        << "neither restarted nor moved";
+
+    view.tap(find("video-previous-button"));
+    view.advance(1500ms);  // the wait for a second tap, then the first tick
+    EXPECT_EQ(property(find("player-countdown"), "timeLeft").toString(), QStringLiteral("0:29"));
+}
+
+TEST_F(WorkoutSessionScreenTest, PlayPauseHoldsCountdownAndVideoAndInstructionsHoldOnlyTheCountdown) {
+    playFirstExercise();
+    const std::string video = "https://media.test/x.mp4";
+    view.advance(2s);
+    ASSERT_TRUE(videoPlaying(video));
+
+    view.tap(find("video-play-pause-button"));
+    view.advance(3s);
+    EXPECT_EQ(countdown(30), TimerState::paused);
+    EXPECT_FALSE(videoPlaying(video));
+    EXPECT_EQ(property(find("video-play-pause-button"), "Accessible.name").toString(), QStringLiteral("Play"));
+    view.tap(find("video-play-pause-button"));
+    view.settle();
+    EXPECT_EQ(countdown(30), TimerState::started);
+    EXPECT_TRUE(videoPlaying(video));
+
+    view.tap(find("workout-exercise-info"));
+    view.advance(1s);
+    EXPECT_TRUE(property(find("instructions-switch"), "showInstructions").toBool());
+    EXPECT_EQ(property(find("player-instructions"), "texts").toStringList(),
+              (QStringList{QStringLiteral("Keep your back straight"), QStringLiteral("Breathe out")}));
+    EXPECT_TRUE(property(find("player-countdown"), "hidden").toBool());
+    EXPECT_EQ(countdown(30), TimerState::paused);
+    EXPECT_TRUE(videoPlaying(video)) << "the video plays on under the instructions";
+    view.tap(find("workout-exercise-info"));
+    view.settle();
+    EXPECT_EQ(countdown(30), TimerState::started);
+}
+
+TEST_F(WorkoutSessionScreenTest, LeaveDialogPausesAPlayingSessionAndStayResumesIt) {
+    playFirstExercise();
+    // In the first second the session is not yet playing: back opens the dialog without pausing,
+    // and "stay and finish" then pauses it.
+    view.tap(find("workout-exercise-back"));
+    view.advance(1s);
+    ASSERT_TRUE(shows("leave-dialog"));
+    view.tap(find("leave-dialog-stay"));
+    view.advance(1s);
+    EXPECT_EQ(countdown(30), TimerState::paused);
+
+    view.tap(find("video-play-pause-button"));
+    view.advance(1s);
+    ASSERT_EQ(countdown(30), TimerState::started);
+    view.tap(find("workout-exercise-back"));
+    view.advance(1s);
+    EXPECT_EQ(countdown(30), TimerState::paused) << "back pauses a playing session";
+    view.tap(find("leave-dialog-close"));
+    view.advance(1s);
+    EXPECT_EQ(countdown(30), TimerState::started) << "close does what stay does";
+}
+
+TEST_F(WorkoutSessionScreenTest, AudioDialogPausesAndOnlyConfirmOrCloseResumes) {
+    playFirstExercise();
+    view.advance(1s);
+    view.tap(find("workout-exercise-sound"));
+    view.advance(1s);
+    ASSERT_TRUE(shows("audio-settings-dialog"));
+    EXPECT_EQ(countdown(30), TimerState::paused);
+    view.tap(find("audio-settings-confirm"));
+    view.advance(1s);
+    EXPECT_EQ(countdown(30), TimerState::started);
+
+    view.tap(find("workout-exercise-sound"));
+    view.advance(1s);
+    tapCorner();
+    view.advance(1s);
+    EXPECT_FALSE(shows("audio-settings-dialog"));
+    EXPECT_EQ(countdown(30), TimerState::paused) << "a tap outside leaves the session paused";
+}
+
+TEST(WorkoutSessionScreenTime, TheTimeRowShowsWholeMinutes) {
+    const std::pair<std::int64_t, const char*> cases[] = {{1799, "29 min"}, {59, "0 min"}, {60, "1 min"}};
+    for (const auto& [seconds, shown] : cases) {
+        struct Screen : WorkoutSessionScreenTest {
+            explicit Screen(std::int64_t s) : WorkoutSessionScreenTest(sampleWorkout(s)) {}
+            void TestBody() override {}
+        } screen(seconds);
+        ASSERT_NE(screen.open(), nullptr);
+        screen.view.advance(10s);
+        screen.view.tap(screen.view.find(QStringLiteral("video-next-button")));
+        screen.view.settle();
+        screen.view.tap(screen.view.find(QStringLiteral("lead-in-next")));
+        screen.view.settle();
+        screen.view.tap(screen.view.find(QStringLiteral("video-next-button")));
+        screen.view.settle();
+        screen.view.tap(screen.view.find(QStringLiteral("lead-in-next")));
+        screen.view.settle();
+        screen.view.tap(screen.view.find(QStringLiteral("lead-in-next")));
+        screen.view.settle();
+        screen.view.tap(screen.view.find(QStringLiteral("video-next-button")));
+        screen.view.settle();
+        const auto rows = screen.view.findAll(QStringLiteral("workout-complete-row"));
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(property(rows.front(), "value").toString(), QString::fromLatin1(shown)) << seconds;
+    }
+}
+
+TEST(WorkoutSessionScreenUnavailable, WithoutAWorkoutShowsTheErrorViewWithAWayBack) {
+    struct Screen : WorkoutSessionScreenTest {
+        Screen() : WorkoutSessionScreenTest(std::nullopt) {}
+        void TestBody() override {}
+    } screen;
+    ASSERT_NE(screen.open(), nullptr);
+    EXPECT_TRUE(screen.shows("error-screen"));
+}
+
+TEST_F(WorkoutSessionScreenTest, GoingInAndOutManyTimesLeavesNothingAlive) {
+    for (int visit = 0; visit < 20; ++visit) {
+        ASSERT_NE(open(), nullptr);
+        view.advance(std::chrono::seconds(visit % 2 == 0 ? 12 : 3));  // in the exercise, or in the phase
+        view.unload();
+        view.settle();
+        EXPECT_FALSE(view.store().exists(workoutSessionControllerProvider)) << visit;
+        EXPECT_FALSE(view.store().exists(audioPlayerControllerProvider)) << visit;
+        EXPECT_FALSE(view.store().exists(timerControllerProvider(30))) << visit;
+        EXPECT_FALSE(view.store().exists(timerControllerProvider(5))) << visit;
+        EXPECT_FALSE(view.store().exists(videoPlayerNotifierProvider("https://media.test/x.mp4"))) << visit;
+        EXPECT_EQ(audio->live(), 0) << visit;
+        EXPECT_EQ(view.loop().pendingCount(), 0U) << "no tick or delay left, visit " << visit;
+    }
+    const auto released = std::count_if(videos->made.begin(), videos->made.end(), [](const auto& player) {
+        return std::ranges::find(player->calls, "dispose") != player->calls.end();
+    });
+    EXPECT_EQ(released, static_cast<long>(videos->made.size()));
+    EXPECT_EQ(view.store().read(usageDataManagerProvider).workoutsCompleted, 0);
+}
+
+}  // namespace
+}  // namespace kinora::testing
