@@ -22,63 +22,12 @@
 #include "ports/port_providers.h"
 #include "services/method_channel.h"
 #include "view_harness.h"
+#include "view_queries.h"
 
 using namespace std::chrono_literals;
 
 namespace kinora::testing {
 namespace {
-
-QVariant property(QObject* object, const char* name) {
-    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
-}
-
-QString textOf(QQuickItem* item) { return item ? property(item, "text").toString() : QStringLiteral("<missing>"); }
-
-bool takesTaps(const QQuickItem* item) {
-    if (item->inherits("QQuickMouseArea")) {
-        return item->isEnabled();
-    }
-    for (const QObject* child : item->children()) {
-        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// Whether `item` is announced as a control with a name.
-bool namedControl(QQuickItem* item) {
-    static const QList<int> controlRoles{QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton,
-                                         QAccessible::Slider, QAccessible::ComboBox, QAccessible::Link};
-    return controlRoles.contains(property(item, "Accessible.role").toInt()) &&
-           !property(item, "Accessible.name").toString().trimmed().isEmpty();
-}
-
-/// The visible items under `root` that take taps while neither they nor an item around them is
-/// announced as a named control, by objectName (or type).
-QStringList unnamedControls(QQuickItem* root) {
-    QStringList unnamed;
-    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-        if (!item->isVisible()) {
-            return;
-        }
-        if (takesTaps(item)) {
-            QQuickItem* around = item;
-            while (around != nullptr && !namedControl(around)) {
-                around = around->parentItem();
-            }
-            if (around == nullptr) {
-                unnamed.push_back(item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                                               : item->objectName());
-            }
-        }
-        for (QQuickItem* child : item->childItems()) {
-            visit(child);
-        }
-    };
-    visit(root);
-    return unnamed;
-}
 
 /// The home screens and the health score in a module that a host has started, with the host's
 /// end of the channel and the platform's close request recorded. The health score backend is a

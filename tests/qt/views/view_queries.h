@@ -1,0 +1,70 @@
+#pragma once
+
+// Questions the view tests ask of the items on screen.
+
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QStringList>
+
+#include <functional>
+
+namespace kinora::testing {
+
+/// A property of a QML item, also an attached one ("Accessible.name").
+inline QVariant property(QObject* object, const char* name) {
+    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
+}
+
+inline QString textOf(QQuickItem* item) {
+    return item ? property(item, "text").toString() : QStringLiteral("<missing>");
+}
+
+inline bool takesTaps(const QQuickItem* item) {
+    if (item->inherits("QQuickMouseArea")) {
+        return item->isEnabled();
+    }
+    for (const QObject* child : item->children()) {
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether `item` is announced as a control with a name.
+inline bool namedControl(QQuickItem* item) {
+    static const QList<int> controlRoles{QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton,
+                                         QAccessible::Slider, QAccessible::ComboBox, QAccessible::Link};
+    return controlRoles.contains(property(item, "Accessible.role").toInt()) &&
+           !property(item, "Accessible.name").toString().trimmed().isEmpty();
+}
+
+/// The visible items under `root` that take taps while neither they nor an item around them is
+/// announced as a named control, by objectName (or type).
+inline QStringList unnamedControls(QQuickItem* root) {
+    QStringList unnamed;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (takesTaps(item)) {
+            QQuickItem* around = item;
+            while (around != nullptr && !namedControl(around)) {
+                around = around->parentItem();
+            }
+            if (around == nullptr) {
+                unnamed.push_back(item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
+                                                               : item->objectName());
+            }
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(root);
+    return unnamed;
+}
+
+}  // namespace kinora::testing
