@@ -33,6 +33,12 @@ DemoHost::DemoHost(HostOptions options)
       channel_(module_.hostMessenger(), std::string(kHostChannelName)) {
     window_.resize(options_.width, options_.height);
     window_.setColor(Qt::white);
+    if (options_.logAudio) {
+        module_.setAudioRequestLog([](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            std::fflush(stderr);
+        });
+    }
     channel_.setMethodCallHandler([](MethodCall call) -> Task<EncodableValue> {
         if (call.method != "receiveResult") {
             throw MethodNotHandledError(kHostChannelName, call.method);

@@ -73,9 +73,11 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption tour(QStringLiteral("tour"),
                                   QStringLiteral("Scripted steps, comma-separated: tap:<target> (waits until it shows), see:<target>, wait:<ms>, shot:<name> (PNG into the --screenshots folder), quit. A target is <objectName>[=<text>], or ~<Label>: the visible, enabled item whose accessible name or shown text is Label (trimmed, any letter case), e.g. tap:~Input score. A step that finds nothing within 15 s ends the tour with exit code 2."),
                                   QStringLiteral("steps"));
+    const QCommandLineOption logAudio(QStringLiteral("log-audio"),
+                                      QStringLiteral("Print every audio request of the module (load, play, pause, stop, seek with the source and the module's clock in seconds) on standard error."));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
     parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
-                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, firstFrame, tour, size});
+                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, firstFrame, tour, logAudio, size});
     parser.process(arguments);
 
     HostOptions options;
@@ -116,6 +118,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     }
     options.stdioRelay = parser.isSet(stdio);
     options.exitOnFirstFrame = parser.isSet(firstFrame);
+    options.logAudio = parser.isSet(logAudio);
     if (parser.isSet(tour)) {
         options.tour = parser.value(tour).split(QLatin1Char(','), Qt::SkipEmptyParts);
     }

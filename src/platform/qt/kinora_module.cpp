@@ -27,8 +27,9 @@ namespace kinora {
 
 namespace {
 
-std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop,
-                                       LinkedMessengers& link, QNetworkAccessManager& network) {
+std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, LinkedMessengers& link,
+                                       QNetworkAccessManager& network,
+                                       std::shared_ptr<const AudioRequestSink> audioLog) {
     auto orientation = std::make_shared<qt::DesktopOrientation>();
     auto statusBar = std::make_shared<qt::DesktopStatusBar>();
     // The request to close is handed on as a later event of the module's loop, after the exit has
@@ -48,8 +49,9 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop,
         statusBarProvider.overrideWithValue(statusBar),
         httpClientProvider.overrideWithValue(qtHttpClientFactory(network)),
         videoServiceProvider.overrideWithValue(qt::makeCachedVideoPlayerService(qt::sharedFileCache())),
-        audioPlayerFactoryProvider.overrideWithValue(
-            std::static_pointer_cast<AudioPlayerFactory>(std::make_shared<qt::QtAudioPlayers>(qt::sharedFileCache()))),
+        audioPlayerFactoryProvider.overrideWithValue(std::static_pointer_cast<AudioPlayerFactory>(
+            std::make_shared<AudioRequestLog>(std::make_shared<qt::QtAudioPlayers>(qt::sharedFileCache()), loop,
+                                              std::move(audioLog)))),
         audioSessionProvider.overrideWithValue(
             std::static_pointer_cast<AudioSession>(std::make_shared<qt::QtAudioSession>())),
     };
@@ -65,7 +67,7 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     (void)registered;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    store_ = std::make_unique<Store>(loop_, platformOverrides(*this, loop_, link_, network_));
+    store_ = std::make_unique<Store>(loop_, platformOverrides(*this, loop_, link_, network_, audioLog_));
     store_->read(orientationProvider)->lockPortraitUp();
     store_->read(statusBarProvider)->setTransparent();
     // Creating the channel service registers the module's handler; the registration outlives it.

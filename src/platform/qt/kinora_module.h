@@ -9,6 +9,7 @@
 #include "core/channel/linked_messenger.h"
 #include "core/store/store.h"
 #include "platform/qt/qt_event_loop.h"
+#include "ports/audio_request_log.h"
 
 class QQmlEngine;
 class QQuickItem;
@@ -40,6 +41,9 @@ public:
     /// Removes the root view from its window (the store and the channel stay).
     void hide();
 
+    /// Writes every audio request of the module to `sink` (one line each), or stops when it is empty.
+    void setAudioRequestLog(AudioRequestSink sink) { *audioLog_ = std::move(sink); }
+
     Store& store() { return *store_; }
     EventLoop& loop() { return loop_; }
     QQmlEngine& engine() { return *engine_; }
@@ -52,6 +56,7 @@ private:
     QtEventLoop loop_;
     LinkedMessengers link_;
     QNetworkAccessManager network_;
+    std::shared_ptr<AudioRequestSink> audioLog_ = std::make_shared<AudioRequestSink>();
     std::unique_ptr<Store> store_;
     std::unique_ptr<QQmlEngine> engine_;
     QPointer<QQuickItem> root_;

@@ -62,6 +62,10 @@ TEST(SharedViews, EveryViewLoadsAndRendersWithoutAWarning) {
         "ExpandedTile { title: Component { Text { text: 'Q' } } content: Component { Item { height: 40 } } "
         "Component.onCompleted: controller.toggle() }",
         "TimerText { seconds: 10 }",
+        "PlayerCountdown { seconds: 10; hidden: true }",
+        "LeadInHeader { width: 343; label: 'get ready'; seconds: 5; backAction: function() {} }",
+        "InstructionsSwitch { width: 343; showInstructions: true; instructions: ['One', 'Two']; "
+        "Rectangle { width: 10; height: 10 } }",
     };
     for (const char* qml : views) {
         QmlWarnings warnings;

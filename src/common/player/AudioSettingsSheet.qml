@@ -1,0 +1,78 @@
+import QtQuick
+import Kinora
+
+// The audio settings sheet of a player: a title, a short text, a check row per kind of cue and
+// "CONFIRM". It shows what `settings` holds (a view model with `audioName`, `timingCues`,
+// `formTips` and their toggles) and runs `confirmAction` on "CONFIRM".
+Column {
+    id: root
+
+    required property AudioSettingsModel settings
+    property color accent: Theme.kinoraNavy
+    property var confirmAction: null
+
+    objectName: "audio-settings-sheet"
+    spacing: Theme.spacingL
+
+    Text {
+        objectName: "audio-settings-title"
+        width: root.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "Audio Settings"
+        font: Theme.headlineMedium
+        color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(240, root.width)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "Select the types of audio you\u2019d like to hear during each exercise."
+        font: Theme.bodyMedium
+        color: Theme.bodyColor
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    CircleCheckboxListTile {
+        objectName: "audio-settings-name"
+        width: root.width
+        title: "Exercise Name"
+        subtitle: "Exercise name at beginning of set"
+        color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
+        value: root.settings.audioName
+        changeAction: function() { root.settings.toggleAudioName() }
+    }
+
+    CircleCheckboxListTile {
+        objectName: "audio-settings-timing"
+        width: root.width
+        title: "Timing Cues"
+        subtitle: "Countdowns and half-way notifications"
+        color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
+        value: root.settings.timingCues
+        changeAction: function() { root.settings.toggleTimingCues() }
+    }
+
+    CircleCheckboxListTile {
+        objectName: "audio-settings-tips"
+        width: root.width
+        title: "Form Tips"
+        subtitle: "Guidance on setting up each exercise "
+        color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
+        value: root.settings.formTips
+        changeAction: function() { root.settings.toggleFormTips() }
+    }
+
+    PrimaryButton {
+        objectName: "audio-settings-confirm"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(300, root.width)
+        label: "CONFIRM"
+        color: Theme.legible(root.accent, Theme.onPrimaryColor)
+        action: root.confirmAction
+    }
+}

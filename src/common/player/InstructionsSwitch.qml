@@ -1,0 +1,44 @@
+import QtQuick
+import Kinora
+
+// The area under an exercise video that cross-fades over 500 ms between the exercise's
+// instructions (`showInstructions`) and the content given to it (the player controls).
+Item {
+    id: root
+
+    default property alias content: others.data
+    property bool showInstructions: false
+    property var instructions: []
+    property color accent: Theme.sessionBuilder
+
+    objectName: "instructions-switch"
+    implicitWidth: 343
+    implicitHeight: showInstructions ? list.implicitHeight : others.childrenRect.height
+
+    InstructionsList {
+        id: list
+        objectName: "player-instructions"
+        width: root.width
+        texts: root.instructions
+        color: Theme.legible(root.accent, Theme.surfaceColor, true)
+        opacity: root.showInstructions ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 500 }
+        }
+    }
+
+    Item {
+        id: others
+        objectName: "player-instructions-other"
+        width: root.width
+        height: childrenRect.height
+        opacity: root.showInstructions ? 0 : 1
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 500 }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Kinora
+
+// The top row of a player's lead-in views: a back button, a label (upper-cased) above the
+// countdown of `seconds`, and a next button.
+Item {
+    id: root
+
+    property string label
+    property int seconds: 5
+    property color countdownColor: Theme.sessionBuilder
+    property var backAction: null
+    property var nextAction: null
+
+    objectName: "lead-in-header"
+    implicitWidth: 343
+    implicitHeight: Math.max(column.implicitHeight, back.height)
+
+    CircleIconButton {
+        id: back
+        objectName: "lead-in-back"
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "assets/icon_arrow_back.svg"
+        label: "Back"
+        tapAction: root.backAction
+    }
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        spacing: Theme.spacingXS
+
+        Text {
+            objectName: "lead-in-label"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.label.toUpperCase()
+            font: Theme.labelLarge
+            color: Theme.legible(Theme.kinoraNavy, Theme.kinoraBeige)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        TimerText {
+            objectName: "lead-in-countdown"
+            anchors.horizontalCenter: parent.horizontalCenter
+            seconds: root.seconds
+            color: Theme.legible(root.countdownColor, Theme.kinoraBeige, true)
+        }
+    }
+
+    CircleIconButton {
+        objectName: "lead-in-next"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "assets/icon_arrow_next.svg"
+        label: "Next"
+        tapAction: root.nextAction
+    }
+}

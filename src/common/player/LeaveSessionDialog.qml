@@ -1,0 +1,83 @@
+import QtQuick
+import Kinora
+
+// Asks whether to leave a session before it is finished. A tap outside does not close it; the
+// close button does what "stay and finish" does. Both actions close the dialog after running.
+PlayerDialog {
+    id: root
+
+    property color accent: Theme.sessionBuilder
+    property string title: "Leave without finishing?"
+    property string message: "If you leave now, this session won\u2019t be saved."
+    property var stayAction: null
+    property var leaveAction: null
+
+    name: "leave-dialog"
+    closesOnOutsideTap: false
+    closeAction: stay
+
+    function stay() {
+        const act = stayAction
+        if (typeof act === "function")
+            act()
+        close()
+    }
+
+    function leave() {
+        close()
+        const act = leaveAction
+        if (typeof act === "function")
+            act()
+    }
+
+    Column {
+        width: parent.width
+        spacing: Theme.spacingM
+
+        Text {
+            objectName: "leave-dialog-title"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: root.title
+            font: Theme.headlineSmall
+            color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        Text {
+            objectName: "leave-dialog-message"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: root.message
+            font: Theme.bodyMedium
+            color: Theme.bodyColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Item {
+            width: 1
+            height: Theme.spacingS
+        }
+
+        PrimaryButton {
+            objectName: "leave-dialog-stay"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(300, parent.width)
+            label: "stay and finish"
+            color: Theme.legible(root.accent, Theme.surfaceColor)
+            action: root.stay
+        }
+
+        PlayerTextButton {
+            objectName: "leave-dialog-leave"
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: "leave anyway"
+            color: root.accent
+            action: root.leave
+        }
+    }
+}
