@@ -275,15 +275,15 @@ TEST_F(PrescriptionPlayerScreens, InstructionsHoldTheCountdownAndTheCuesWhileThe
     openPlayer(0, "Chin Tuck");
     view.advance(10s);
     EXPECT_EQ(timeLeft(), QStringLiteral("0:50"));
-    EXPECT_TRUE(shownOne("instructions-list") == nullptr);
+    EXPECT_TRUE(shownOne("player-instructions") == nullptr);
     videoCalls("https://media.test/1.mp4");
 
     tapOn("info-instructions-button");
-    ASSERT_NE(shownOne("instructions-list"), nullptr);
-    EXPECT_EQ(property(shownOne("instructions-list"), "texts").toStringList(),
+    ASSERT_NE(shownOne("player-instructions"), nullptr);
+    EXPECT_EQ(property(shownOne("player-instructions"), "texts").toStringList(),
               (QStringList{"Keep your back straight", "Breathe out as you rise"}));
     EXPECT_EQ(shownOne("info-controls"), nullptr) << "the instructions take the controls' place";
-    EXPECT_EQ(view.find(QStringLiteral("info-countdown-area"))->height(), 0);
+    EXPECT_EQ(view.find(QStringLiteral("info-countdown"))->height(), 0);
     view.advance(30s);
     EXPECT_EQ(timeLeft(), QStringLiteral("0:50"));
     EXPECT_EQ(sounds("half-way"), 0U) << "no cue while the instructions show";
@@ -304,9 +304,9 @@ TEST_F(PrescriptionPlayerScreens, TheSoundDialogPausesAndOnlyConfirmOrClosingRes
         bool playingAfter;
     } cases[] = {
         {"confirm resumes", false, "audio-settings-confirm", true},
-        {"close resumes what was playing", false, "audio-settings-close", true},
+        {"close resumes what was playing", false, "audio-settings-dialog-close", true},
         {"a tap outside leaves it paused", false, "powered-by-bottom", false},
-        {"close leaves a paused exercise paused", true, "audio-settings-close", false},
+        {"close leaves a paused exercise paused", true, "audio-settings-dialog-close", false},
         {"confirm resumes a paused exercise", true, "audio-settings-confirm", true},
     };
     openList({segment(1, "Neck", {exercise(1, "Chin Tuck")})});
@@ -319,11 +319,11 @@ TEST_F(PrescriptionPlayerScreens, TheSoundDialogPausesAndOnlyConfirmOrClosingRes
             ASSERT_FALSE(playing()) << c.name;
         }
         tapOn("info-sound-button");
-        ASSERT_NE(shownOne("prescription-audio-settings-dialog"), nullptr) << c.name;
+        ASSERT_NE(shownOne("audio-settings-dialog"), nullptr) << c.name;
         EXPECT_FALSE(playing()) << c.name;
 
         tapOn(c.leaveBy);
-        EXPECT_EQ(shownOne("prescription-audio-settings-dialog"), nullptr) << c.name;
+        EXPECT_EQ(shownOne("audio-settings-dialog"), nullptr) << c.name;
         EXPECT_EQ(playing(), c.playingAfter) << c.name;
         router()->pop();
         view.settle();
@@ -367,6 +367,27 @@ TEST_F(PrescriptionPlayerScreens, GoingInAndOutManyTimesLeavesNothingAliveThatNo
     for (const auto& player : videos->made) {
         EXPECT_EQ(player->calls.empty() ? "" : player->calls.back(), "dispose") << player->source();
     }
+}
+
+TEST_F(PrescriptionPlayerScreens, EveryControlHasAnAccessibleName) {
+    openList({segment(1, "Neck", {exercise(1, "Chin Tuck"), exercise(2, "Neck Roll")})});
+    const auto expectAllNamed = [this](const char* where) {
+        QStringList unnamed = unnamedControls(view.window().contentItem());
+        // The dialog frame's two tap catchers (beside and under its card) are no controls.
+        unnamed.removeAll(QStringLiteral("audio-settings-dialog-backdrop"));
+        unnamed.removeAll(QStringLiteral("QQuickMouseArea"));
+        EXPECT_TRUE(unnamed.isEmpty()) << where << ": " << unnamed.join(QStringLiteral(", ")).toStdString();
+    };
+    expectAllNamed("list");
+    openPlayer(0, "Chin Tuck");
+    view.advance(2s);
+    expectAllNamed("exercise");
+    tapOn("info-sound-button");
+    expectAllNamed("audio settings");
+    tapOn("audio-settings-confirm");
+    tapOn("video-next-button");
+    ASSERT_NE(shownOne("prescribed-exercise-preview"), nullptr);
+    expectAllNamed("preview");
 }
 
 }  // namespace

@@ -14,10 +14,9 @@ Rectangle {
     /// Shows the instructions instead of the controls and the countdown; hidden each time the view
     /// is shown after the preview.
     property bool showInstructions: false
-    readonly property bool playing: countdownState.playing
+    readonly property bool playing: countdown.playing
     readonly property color sheetColor: Theme.surfaceColor
     readonly property color accent: Theme.legible(Theme.prescriptions, sheetColor)
-    readonly property int fadeDuration: 500
 
     function toggleInstructions() {
         showInstructions = !showInstructions
@@ -33,11 +32,6 @@ Rectangle {
 
     objectName: "prescribed-exercise-info"
     color: Qt.rgba(Theme.prescriptions.r, Theme.prescriptions.g, Theme.prescriptions.b, 0.1)
-
-    CountdownPlayingModel {
-        id: countdownState
-        seconds: root.player.duration
-    }
 
     Rectangle {
         id: sheet
@@ -131,36 +125,20 @@ Rectangle {
         }
 
         // The countdown; while the instructions show, an empty gap in its place.
-        Item {
-            id: countdownArea
-            objectName: "info-countdown-area"
+        PlayerCountdown {
+            id: countdown
+            objectName: "info-countdown"
             anchors.top: topRow.bottom
             anchors.topMargin: Theme.spacingM
             width: parent.width
-            height: root.showInstructions ? 0 : countdown.implicitHeight
-            clip: true
-
-            Behavior on height {
-                NumberAnimation { duration: root.fadeDuration; easing.type: Easing.InOutQuad }
-            }
-
-            TimerText {
-                id: countdown
-                objectName: "info-countdown"
-                anchors.horizontalCenter: parent.horizontalCenter
-                seconds: root.player.duration
-                color: Theme.legible(Theme.prescriptions, root.sheetColor, true)
-                opacity: root.showInstructions ? 0 : 1
-
-                Behavior on opacity {
-                    NumberAnimation { duration: root.fadeDuration }
-                }
-            }
+            seconds: root.player.duration
+            color: Theme.prescriptions
+            hidden: root.showInstructions
         }
 
         // The video, centred in the room left between the countdown and the lower area.
         Item {
-            anchors.top: countdownArea.bottom
+            anchors.top: countdown.bottom
             anchors.bottom: lowerArea.top
             width: parent.width
 
@@ -173,56 +151,24 @@ Rectangle {
             }
         }
 
-        Item {
+        InstructionsSwitch {
             id: lowerArea
+            objectName: "info-lower-area"
             anchors.bottom: parent.bottom
             x: Theme.spacingXL
             width: parent.width - 2 * Theme.spacingXL
-            height: root.showInstructions ? Math.max(controls.implicitHeight, Math.min(instructions.implicitHeight, 260))
-                                          : controls.implicitHeight
-
-            Behavior on height {
-                NumberAnimation { duration: root.fadeDuration; easing.type: Easing.InOutQuad }
-            }
-
-            Flickable {
-                objectName: "info-instructions-area"
-                anchors.fill: parent
-                contentHeight: instructions.implicitHeight
-                clip: true
-                opacity: root.showInstructions ? 1 : 0
-                visible: opacity > 0
-                boundsBehavior: Flickable.StopAtBounds
-
-                Behavior on opacity {
-                    NumberAnimation { duration: root.fadeDuration }
-                }
-
-                InstructionsList {
-                    id: instructions
-                    width: parent.width
-                    texts: root.player.instructions
-                    color: root.accent
-                }
-            }
+            showInstructions: root.showInstructions
+            instructions: root.player.instructions
+            accent: Theme.prescriptions
 
             VideoPlayerControls {
-                id: controls
                 objectName: "info-controls"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                opacity: root.showInstructions ? 0 : 1
-                visible: opacity > 0
+                width: parent.width
                 playing: root.playing
                 restartAction: function() { root.player.restartPrescribedExercise() }
                 previousAction: function() { root.player.setPreviousPrescribedExercise() }
                 playPauseAction: function() { root.player.pausePlayPrescribedExercise() }
                 nextAction: function() { root.player.setNextPrescribedExercise() }
-
-                Behavior on opacity {
-                    NumberAnimation { duration: root.fadeDuration }
-                }
             }
         }
     }
@@ -236,8 +182,8 @@ Rectangle {
         color: root.sheetColor
     }
 
-    PrescriptionAudioSettingsDialog {
+    PrescriptionAudioSettingsContent {
         id: audioSettings
-        onResumeRequested: root.player.pausePlayPrescribedExercise()
+        resumeAction: function() { root.player.pausePlayPrescribedExercise() }
     }
 }

@@ -8,60 +8,24 @@ Rectangle {
     id: root
 
     required property PrescriptionOverviewModel player
-    readonly property color accent: Theme.legible(Theme.prescriptions, color)
 
     objectName: "prescribed-exercise-preview"
     color: Qt.tint(Theme.surfaceColor, Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.4))
 
     Column {
         anchors.top: parent.top
-        anchors.bottom: footer.top
         anchors.topMargin: 36 + Theme.spacingL
         x: Theme.spacingXL
         width: parent.width - 2 * Theme.spacingXL
         spacing: Theme.spacingXL
 
-        Item {
+        LeadInHeader {
             width: parent.width
-            height: countdown.height
-
-            CircleIconButton {
-                objectName: "preview-back-button"
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                icon: "assets/icon_arrow_back.svg"
-                label: "Previous exercise"
-                tapAction: function() { root.player.setPreviousPrescribedExercise() }
-            }
-
-            Column {
-                id: countdown
-                anchors.horizontalCenter: parent.horizontalCenter
-
-                Text {
-                    objectName: "preview-get-ready"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "get ready".toUpperCase()
-                    font: Theme.labelLarge
-                    color: Theme.kinoraNavy
-                }
-
-                TimerText {
-                    objectName: "preview-countdown"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    seconds: root.player.seconds
-                    color: Theme.legible(Theme.prescriptions, root.color, true)
-                }
-            }
-
-            CircleIconButton {
-                objectName: "preview-next-button"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                icon: "assets/icon_arrow_next.svg"
-                label: "Start exercise"
-                tapAction: function() { root.player.showPrescribedExerciseInfo() }
-            }
+            label: "get ready"
+            seconds: root.player.seconds
+            countdownColor: Theme.prescriptions
+            backAction: function() { root.player.setPreviousPrescribedExercise() }
+            nextAction: function() { root.player.showPrescribedExerciseInfo() }
         }
 
         Column {
@@ -74,7 +38,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 text: "next prescription".toUpperCase()
                 font: Theme.titleSmall
-                color: root.accent
+                color: Theme.legible(Theme.prescriptions, root.color)
             }
 
             Text {
@@ -90,23 +54,14 @@ Rectangle {
             }
         }
 
-        RoundedContainer {
-            objectName: "preview-video-box"
+        ExerciseVideoBox {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 320)
-            height: width
-
-            CachedVideoPlayerView {
-                anchors.fill: parent
-                anchors.margins: Theme.spacingS
-                url: root.player.exerciseVideo
-                crop: true
-            }
+            url: root.player.exerciseVideo
         }
     }
 
     PoweredByBottom {
-        id: footer
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -3,28 +3,20 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include "platform/qt/view_model.h"
+#include "common/player/qt/audio_settings_model.h"
+#include "features/prescriptions/presentation/controllers/prescription_audio_settings_controller.h"
 
 namespace kinora::qt {
 
-/// The prescription player's audio choices for its settings sheet, apart from the workout
+/// The prescription player's audio choices, for its settings sheet; apart from the workout
 /// player's.
-class PrescriptionAudioSettingsModel : public kinora::qt::ViewModel {
+class PrescriptionAudioSettingsModel : public kinora::qt::AudioSettingsModel {
     Q_OBJECT
     QML_ELEMENT
-    KINORA_READONLY_PROPERTY(bool, audioName)
-    KINORA_READONLY_PROPERTY(bool, timingCues)
-    KINORA_READONLY_PROPERTY(bool, formTips)
 
 public:
-    using ViewModel::ViewModel;
-
-    Q_INVOKABLE void setAudioName();
-    Q_INVOKABLE void setTimingCues();
-    Q_INVOKABLE void setFormTips();
-
-protected:
-    void start() override;
+    explicit PrescriptionAudioSettingsModel(QObject* parent = nullptr)
+        : AudioSettingsModel(prescriptionAudioSettingsControllerProvider, parent) {}
 };
 
 }  // namespace kinora::qt
