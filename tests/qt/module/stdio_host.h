@@ -60,8 +60,9 @@ protected:
     void launch(QStringList extraArguments = {}) {
         process.setProgram(QString::fromUtf8(KINORA_DEMO_HOST_EXE));
         process.setArguments(QStringList{"--stdio"} + extraArguments);
-        // The host's own messages pass through, so a full pipe can never stall it.
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The host's own messages pass through, so a full pipe can never stall it; when captured,
+        // they are read as often as the frames.
+        process.setProcessChannelMode(captureErrors ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
         process.start();
         ASSERT_TRUE(process.waitForStarted(10000));
     }
@@ -94,6 +95,7 @@ protected:
             }
             process.waitForReadyRead(200);
             buffer += process.readAllStandardOutput();
+            errors += process.readAllStandardError();
         }
         return std::nullopt;
     }
@@ -108,6 +110,9 @@ protected:
 
     QProcess process;
     QByteArray buffer;
+    /// Set before `launch` to collect the host's standard error in `errors`.
+    bool captureErrors = false;
+    QByteArray errors;
 };
 
 }  // namespace kinora::testing

@@ -21,19 +21,13 @@
 #include "persistence/usage_data_manager.h"
 #include "ports/port_providers.h"
 #include "services/method_channel.h"
-#include "unnamed_controls.h"
 #include "view_harness.h"
+#include "view_queries.h"
 
 using namespace std::chrono_literals;
 
 namespace kinora::testing {
 namespace {
-
-QVariant property(QObject* object, const char* name) {
-    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
-}
-
-QString textOf(QQuickItem* item) { return item ? property(item, "text").toString() : QStringLiteral("<missing>"); }
 
 /// The home screens and the health score in a module that a host has started, with the host's
 /// end of the channel and the platform's close request recorded. The health score backend is a

@@ -16,19 +16,13 @@
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
-#include "unnamed_controls.h"
+#include "view_queries.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;
 
 namespace kinora::testing {
 namespace {
-
-QVariant property(QObject* object, const char* name) {
-    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
-}
-
-QString textOf(QQuickItem* item) { return item ? property(item, "text").toString() : QStringLiteral("<missing>"); }
 
 WorkoutTemplate makeTemplate(std::int64_t id, std::vector<std::string> tags = {}) {
     return WorkoutTemplate{.id = id, .name = "Workout " + std::to_string(id), .duration = 10, .tags = std::move(tags)};

@@ -1,7 +1,6 @@
 #pragma once
 
-// Finds the controls that assistive technology could not name: visible items that take taps
-// while neither they nor an item around them is announced as a named control.
+// Questions the view tests ask of the items on screen.
 
 #include <QAccessible>
 #include <QQmlContext>
@@ -13,11 +12,14 @@
 
 namespace kinora::testing {
 
-namespace accessibility_detail {
+/// A property of a QML item, also an attached one ("Accessible.name").
 inline QVariant property(QObject* object, const char* name) {
     return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
 }
-}  // namespace accessibility_detail
+
+inline QString textOf(QQuickItem* item) {
+    return item ? property(item, "text").toString() : QStringLiteral("<missing>");
+}
 
 inline bool takesTaps(const QQuickItem* item) {
     if (item->inherits("QQuickMouseArea")) {
@@ -35,8 +37,8 @@ inline bool takesTaps(const QQuickItem* item) {
 inline bool namedControl(QQuickItem* item) {
     static const QList<int> controlRoles{QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton,
                                          QAccessible::Slider, QAccessible::ComboBox, QAccessible::Link};
-    return controlRoles.contains(accessibility_detail::property(item, "Accessible.role").toInt()) &&
-           !accessibility_detail::property(item, "Accessible.name").toString().trimmed().isEmpty();
+    return controlRoles.contains(property(item, "Accessible.role").toInt()) &&
+           !property(item, "Accessible.name").toString().trimmed().isEmpty();
 }
 
 /// The visible items under `root` that take taps while neither they nor an item around them is

@@ -1,0 +1,56 @@
+import QtQuick
+import Kinora
+
+// One prescribed exercise: its picture (or the empty-image placeholder) on a square white tile,
+// the one tap target, and its name under it.
+Item {
+    id: root
+
+    /// The exercise the tile shows, a map of its fields (`name`, `exerciseImage`, …).
+    required property var currentPrescribedExecise
+    property var tapAction: null
+    readonly property string name: currentPrescribedExecise.name
+    readonly property string image: currentPrescribedExecise.exerciseImage
+
+    objectName: "exercise-item"
+    width: 150 + 12
+    height: card.height + 12 + nameText.height
+
+    RoundedContainer {
+        id: card
+        objectName: "exercise-item-tile"
+        // The tour finds a tile by its exercise's name.
+        property string text: root.name
+
+        x: 6
+        y: 6
+        width: root.width - 12
+        height: width
+        radius: Theme.mediumRadius
+        tapAction: root.tapAction
+        Accessible.name: root.name
+
+        CachedImage {
+            anchors.fill: parent
+            url: root.image
+            fillMode: Image.PreserveAspectCrop
+            clip: true
+        }
+    }
+
+    Text {
+        id: nameText
+        objectName: "exercise-item-name"
+        anchors.top: card.bottom
+        anchors.topMargin: Theme.spacingS
+        x: 6
+        width: root.width - 12
+        text: root.name
+        font: Theme.bodyMedium
+        color: Theme.bodyColor
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,189 @@
+import QtQuick
+import Kinora
+
+// The exercise being played, on a white sheet over the prescriptions tint: back (to the list, at
+// once), the card with the exercise's name, the sound and instructions buttons, the countdown,
+// the looping video and, under it, the player controls or the instructions.
+//
+// The instructions hold the countdown and the cues while the video plays on; the sound button
+// pauses a playing exercise before it opens the audio settings.
+Rectangle {
+    id: root
+
+    required property PrescriptionOverviewModel player
+    /// Shows the instructions instead of the controls and the countdown; hidden each time the view
+    /// is shown after the preview.
+    property bool showInstructions: false
+    readonly property bool playing: countdown.playing
+    readonly property color sheetColor: Theme.surfaceColor
+    readonly property color accent: Theme.legible(Theme.prescriptions, sheetColor)
+
+    function toggleInstructions() {
+        showInstructions = !showInstructions
+        player.playPauseTimer()
+    }
+
+    function openAudioSettings() {
+        const wasPlaying = playing
+        if (wasPlaying)
+            player.pausePlayPrescribedExercise()
+        audioSettings.openFor(wasPlaying)
+    }
+
+    objectName: "prescribed-exercise-info"
+    color: Qt.rgba(Theme.prescriptions.r, Theme.prescriptions.g, Theme.prescriptions.b, 0.1)
+
+    Rectangle {
+        id: sheet
+        objectName: "prescribed-exercise-sheet"
+        y: Theme.spacingXXXL
+        width: parent.width
+        height: parent.height - y + radius
+        radius: Theme.mediumRadius
+        color: root.sheetColor
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.topMargin: sheet.y + Theme.spacingL
+        anchors.bottomMargin: footer.height
+
+        Item {
+            id: topRow
+            x: Theme.spacingXL
+            width: parent.width - 2 * Theme.spacingXL
+            height: Math.max(card.height, buttons.height)
+
+            CircleIconButton {
+                objectName: "info-back-button"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "assets/icon_arrow_back.svg"
+                label: "Back"
+                tapAction: function() { KinoraNavigation.pop() }
+            }
+
+            RoundedContainer {
+                id: card
+                objectName: "info-exercise-card"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 2 * (35 + Theme.spacingM)
+                height: cardTexts.implicitHeight + 2 * Theme.spacingM
+
+                Column {
+                    id: cardTexts
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.spacingM
+                    spacing: Theme.spacingXS
+
+                    Text {
+                        objectName: "info-prescription-label"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "PRESCRIPTION"
+                        font: Theme.labelMedium
+                        color: root.accent
+                    }
+
+                    Text {
+                        objectName: "info-exercise-name"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        text: root.player.exerciseName
+                        font: Theme.titleLarge
+                        color: Theme.kinoraNavy
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                }
+            }
+
+            Column {
+                id: buttons
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.spacingS
+
+                CircleIconButton {
+                    objectName: "info-sound-button"
+                    icon: "assets/icon_sound.svg"
+                    label: "Sound settings"
+                    tapAction: function() { root.openAudioSettings() }
+                }
+
+                CircleIconButton {
+                    objectName: "info-instructions-button"
+                    icon: "assets/icon_info.svg"
+                    label: root.showInstructions ? "Hide instructions" : "Instructions"
+                    tapAction: function() { root.toggleInstructions() }
+                }
+            }
+        }
+
+        // The countdown; while the instructions show, an empty gap in its place.
+        PlayerCountdown {
+            id: countdown
+            objectName: "info-countdown"
+            anchors.top: topRow.bottom
+            anchors.topMargin: Theme.spacingM
+            width: parent.width
+            seconds: root.player.duration
+            color: Theme.prescriptions
+            hidden: root.showInstructions
+        }
+
+        // The video, centred in the room left between the countdown and the lower area.
+        Item {
+            anchors.top: countdown.bottom
+            anchors.bottom: lowerArea.top
+            width: parent.width
+
+            CachedVideoPlayerView {
+                objectName: "info-video"
+                anchors.centerIn: parent
+                width: parent.width
+                height: Math.min(parent.height - 2 * Theme.spacingS, 375)
+                url: root.player.exerciseVideo
+            }
+        }
+
+        InstructionsSwitch {
+            id: lowerArea
+            objectName: "info-lower-area"
+            anchors.bottom: parent.bottom
+            x: Theme.spacingXL
+            width: parent.width - 2 * Theme.spacingXL
+            showInstructions: root.showInstructions
+            instructions: root.player.instructions
+            accent: Theme.prescriptions
+
+            VideoPlayerControls {
+                objectName: "info-controls"
+                width: parent.width
+                playing: root.playing
+                restartAction: function() { root.player.restartPrescribedExercise() }
+                previousAction: function() { root.player.setPreviousPrescribedExercise() }
+                playPauseAction: function() { root.player.pausePlayPrescribedExercise() }
+                nextAction: function() { root.player.setNextPrescribedExercise() }
+            }
+        }
+    }
+
+    PoweredByBottom {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        shadow: false
+        color: root.sheetColor
+    }
+
+    PrescriptionAudioSettingsContent {
+        id: audioSettings
+        resumeAction: function() { root.player.pausePlayPrescribedExercise() }
+    }
+}

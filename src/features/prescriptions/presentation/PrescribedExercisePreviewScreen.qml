@@ -1,0 +1,71 @@
+import QtQuick
+import Kinora
+
+// The five seconds before an exercise: back (the exercise before, or on the first only the sounds
+// stop), the "get ready" countdown, next (start now), then "next prescription", the exercise's
+// name and its video.
+Rectangle {
+    id: root
+
+    required property PrescriptionOverviewModel player
+
+    objectName: "prescribed-exercise-preview"
+    color: Qt.tint(Theme.surfaceColor, Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.4))
+
+    Column {
+        anchors.top: parent.top
+        anchors.topMargin: 36 + Theme.spacingL
+        x: Theme.spacingXL
+        width: parent.width - 2 * Theme.spacingXL
+        spacing: Theme.spacingXL
+
+        LeadInHeader {
+            width: parent.width
+            label: "get ready"
+            seconds: root.player.seconds
+            countdownColor: Theme.prescriptions
+            backAction: function() { root.player.setPreviousPrescribedExercise() }
+            nextAction: function() { root.player.showPrescribedExerciseInfo() }
+        }
+
+        Column {
+            width: parent.width
+            spacing: Theme.spacingS
+
+            Text {
+                objectName: "preview-next-prescription"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "next prescription".toUpperCase()
+                font: Theme.titleSmall
+                color: Theme.legible(Theme.prescriptions, root.color)
+            }
+
+            Text {
+                objectName: "preview-exercise-name"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: root.player.exerciseName
+                font: Theme.headlineMedium
+                color: Theme.kinoraNavy
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+
+        ExerciseVideoBox {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 320)
+            url: root.player.exerciseVideo
+        }
+    }
+
+    PoweredByBottom {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        shadow: false
+        color: root.color
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Kinora
+
+// The prescriptions list while it loads: the shapes of the title and three rows of tiles under
+// the shimmer, on the list's frame; it does not scroll.
+PrescriptionsPage {
+    objectName: "prescription-categories-loading"
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Loading the prescriptions"
+
+    Shimmer {
+        y: Theme.spacingS
+        width: parent.width
+
+        TitlePlaceholder {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 232
+        }
+
+        Item { width: 1; height: Theme.spacingXXL }
+
+        Repeater {
+            model: 3
+            GridContentPlaceholder {}
+        }
+    }
+}

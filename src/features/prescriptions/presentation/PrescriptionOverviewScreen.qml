@@ -1,0 +1,50 @@
+import QtQuick
+import Kinora
+
+// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
+// so those lines carry "qmllint disable unqualified".
+
+// The route "/prescription": the prescription player, one view per state of the player. While
+// this screen is shown the player runs; when it goes, the countdown and the sounds stop.
+Item {
+    id: root
+
+    property var page: ({})
+
+    objectName: "prescription-overview-screen"
+
+    // Not handed the page: the root view sets it after the screen is built, and re-observing
+    // for it would look to the player like the screen going away, which stops it.
+    PrescriptionOverviewModel {
+        id: overview
+    }
+
+    Loader {
+        objectName: "prescription-overview-loader"
+        anchors.fill: parent
+        sourceComponent: overview.stateCase === "info" ? infoView
+            : overview.stateCase === "preview" ? previewView
+            : overview.stateCase === "unavailable" ? unavailableView : null
+    }
+
+    Component {
+        id: infoView
+        PrescribedExerciseInfoScreen {
+            player: overview // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: previewView
+        PrescribedExercisePreviewScreen {
+            player: overview // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: unavailableView
+        PrescriptionUnavailable {
+            reason: overview.reason // qmllint disable unqualified
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Kinora
+
+// One body segment of the prescriptions list: its label in upper case and a row of its exercise
+// tiles that scrolls sideways.
+Column {
+    id: root
+
+    required property string label
+    /// The segment's exercises, each a map of its fields.
+    required property var prescribedExecises
+
+    signal exerciseTapped(real exerciseId)
+
+    objectName: "prescription-section"
+    spacing: Theme.spacingM
+
+    Text {
+        objectName: "prescription-section-label"
+        x: Theme.spacingXL
+        width: parent.width - 2 * Theme.spacingXL
+        text: root.label.toUpperCase()
+        font: Theme.labelSmall
+        color: Theme.textColor
+        elide: Text.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    ListView {
+        objectName: "prescription-section-row"
+        width: parent.width
+        height: 150 + 12 + Theme.spacingS + 44
+        orientation: ListView.Horizontal
+        leftMargin: Theme.spacingXL - 6
+        rightMargin: Theme.spacingXL - 6
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.prescribedExecises
+
+        delegate: ExerciseItem {
+            required property var modelData
+
+            currentPrescribedExecise: modelData
+            tapAction: function() { root.exerciseTapped(modelData.id) }
+        }
+    }
+}
