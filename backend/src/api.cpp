@@ -1,8 +1,9 @@
 #include "api.h"
 
-#include "json_depth.h"
 #include "sample_users.h"
 #include "utf8.h"
+
+#include "core/json_parse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,17 @@ public:
 private:
     int status_;
 };
+
+// A request body as a JSON tree: too large is 413; malformed or nested too deeply is 400, with
+// the reader's reason (it names the byte and key path, never the body's text).
+Json readJsonBody(const HttpRequest& request) {
+    if (request.body.size() > kMaxBodyBytes) throw ApiError(413, "Request body too large");
+    try {
+        return kinora::parseJson(request.body, {.maxBytes = kMaxBodyBytes});
+    } catch (const kinora::JsonParseError& error) {
+        throw ApiError(400, std::string("Request body refused: ") + error.what());
+    }
+}
 
 HttpResponse jsonResponse(int status, const Json& body) {
     // Input is checked to be UTF-8 on the way in; the writer still must never throw on an answer.
@@ -385,11 +397,7 @@ HttpResponse Api::getAssessmentValues(const HttpRequest& request, Context&) {
 }
 
 HttpResponse Api::postAssessmentValues(const HttpRequest& request, Context&) {
-    if (request.body.size() > kMaxBodyBytes) throw ApiError(413, "Request body too large");
-    if (!jsonNestingWithin(request.body))
-        throw ApiError(400, "Body nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-    const Json body = Json::parse(request.body, nullptr, false);
-    if (body.is_discarded()) throw ApiError(400, "Body is not valid JSON");
+    const Json body = readJsonBody(request);
     if (!body.is_array() || body.empty()) throw ApiError(400, "Body must be a non-empty JSON array");
 
     // Validate everything first, so that a bad entry stores nothing.

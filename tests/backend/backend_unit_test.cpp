@@ -1,5 +1,4 @@
 // The backend's request checks on their own: byte ranges, request framing, UTF-8 and JSON nesting.
-#include "json_depth.h"
 #include "media.h"
 #include "request_framer.h"
 #include "utf8.h"
@@ -176,20 +175,6 @@ TEST(Utf8, ExcerptsAreShortAndStillUtf8) {
     EXPECT_LE(cut.size(), 64u + 3u);
     EXPECT_TRUE(isValidUtf8(cut));
     EXPECT_EQ(cut, std::string(63, 'a') + "\xE2\x80\xA6") << "a character is never split";
-}
-
-TEST(JsonDepth, CountsOnlyBracketsOutsideStrings) {
-    const auto nested = [](std::size_t depth) {
-        return std::string(depth, '[') + std::string(depth, ']');
-    };
-    EXPECT_TRUE(jsonNestingWithin(nested(128)));
-    EXPECT_FALSE(jsonNestingWithin(nested(129)));
-    EXPECT_FALSE(jsonNestingWithin(std::string(1 << 20, '{')));
-    EXPECT_TRUE(jsonNestingWithin("[\"" + std::string(500, '[') + "\"]"));
-    EXPECT_TRUE(jsonNestingWithin("[\"\\\"" + std::string(500, '[') + "\"]"))
-        << "an escaped quote does not end the string";
-    EXPECT_TRUE(jsonNestingWithin(std::string(200, ']') + "[1]"))
-        << "stray closers do not count below zero";
 }
 
 }  // namespace

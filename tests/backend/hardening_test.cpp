@@ -86,24 +86,31 @@ TEST_F(HardeningTest, OversizedUnkeyedAndUnframedRequestsAreAnsweredBeforeTheirB
     EXPECT_EQ(server().get("/api/v1/assessments").status, 200) << "the server still answers";
 }
 
-TEST_F(HardeningTest, DeeplyNestedBodiesAreRefusedBeforeTheyAreWalked) {
+TEST_F(HardeningTest, BodiesTooDeepMalformedOrTooLargeAreRefusedWithTheReason) {
     struct Case {
         std::string body;
-        std::string message;
+        int status;
+        std::string message;  // the start of the error message
     };
     const auto nested = [](std::size_t depth) {
         return std::string(depth, '[') + std::string(depth, ']');
     };
     const std::vector<Case> cases = {
-        {nested(129), "Body nests deeper than 128 levels"},
-        {std::string(1000000, '['), "Body nests deeper than 128 levels"},
-        {nested(128), "Each entry must be a JSON object"},
+        {nested(129), 400, "Request body refused: invalid JSON at byte 129: arrays and objects are nested deeper than 128 levels"},
+        {std::string(1000000, '['), 400, "Request body refused: invalid JSON at byte 129: arrays and objects are nested deeper"},
+        {R"([{"user_id":"u","assessment_values":{"1":"0.5"}}, ])", 400, "Request body refused: invalid JSON at byte 51: syntax error"},
+        {R"([{"user_id":"demo-key-secret)", 400, "Request body refused: invalid JSON at byte 29 in \"[0].user_id\""},
+        {"[" + std::string((1 << 20), ' ') + "]", 413, "Request body is larger than 1048576 bytes"},
+        {nested(128), 400, "Each entry must be a JSON object"},
     };
     for (const auto& c : cases) {
         const Reply reply = server().request("POST", kSubmitPath, c.body);
-        EXPECT_EQ(reply.status, 400) << c.body.size();
-        EXPECT_EQ(reply.envelope().value("error_message", ""), c.message) << c.body.size();
+        EXPECT_EQ(reply.status, c.status) << c.body.substr(0, 40);
+        const std::string message = reply.envelope().value("error_message", "");
+        EXPECT_EQ(message.substr(0, c.message.size()), c.message) << message;
+        EXPECT_EQ(message.find("secret"), std::string::npos) << "the body's text is never echoed: " << message;
     }
+    EXPECT_EQ(server().get("/api/v1/assessments").status, 200) << "the server still answers";
 }
 
 // ---- connections that stall, linger or crowd ----
