@@ -182,6 +182,8 @@ const Scene kScenes[] = {
     {"directory", {390, 844}, "DirectoryScreen {}"},
     {"movement-health-dashboard", {390, 844}, "MovementHealthDashboard {}"},
     {"health-score-loading", {390, 844}, "HealthScoreScreenLoading {}"},
+    {"prescription-categories-loading", {390, 844}, "PrescriptionCategoriesLoading {}"},
+    {"prescription-unavailable", {390, 844}, R"qml(PrescriptionUnavailable { reason: "No prescribed exercise was chosen." })qml"},
     {"health-score", {390, 844}, R"qml(
         HealthScoreScreenContent { score: 72; totalBodyFlags: 6
             bodyFlags: [{ label: "Neck", color: Theme.red }, { label: "Shoulders", color: Theme.yellow },

@@ -67,16 +67,7 @@ protected:
         return sent;
     }
 
-    /// The visible items of that name, in tree order.
-    std::vector<QQuickItem*> shown(const char* objectName) {
-        std::vector<QQuickItem*> visible;
-        for (QQuickItem* item : view.findAll(QLatin1String(objectName))) {
-            if (item->isVisible()) {
-                visible.push_back(item);
-            }
-        }
-        return visible;
-    }
+    std::vector<QQuickItem*> shown(const char* objectName) { return shownItems(view, objectName); }
     std::vector<QString> flagLabels() {
         std::vector<QString> labels;
         for (QQuickItem* label : shown("body-flag-label")) {

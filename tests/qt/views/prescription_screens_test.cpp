@@ -71,15 +71,7 @@ protected:
         view.advance(2s);
         return screen;
     }
-    std::vector<QQuickItem*> shown(const char* objectName) {
-        std::vector<QQuickItem*> visible;
-        for (QQuickItem* item : view.findAll(QLatin1String(objectName))) {
-            if (item->isVisible()) {
-                visible.push_back(item);
-            }
-        }
-        return visible;
-    }
+    std::vector<QQuickItem*> shown(const char* objectName) { return shownItems(view, objectName); }
     std::vector<QString> sectionLabels() {
         std::vector<QString> labels;
         for (QQuickItem* label : shown("prescription-section-label")) {

@@ -9,6 +9,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
+
+#include "view_harness.h"
 
 namespace kinora::testing {
 
@@ -31,6 +34,17 @@ inline bool takesTaps(const QQuickItem* item) {
         }
     }
     return false;
+}
+
+/// The visible items of that name under the view's window, in tree order.
+inline std::vector<QQuickItem*> shownItems(const ViewHarness& view, const char* objectName) {
+    std::vector<QQuickItem*> visible;
+    for (QQuickItem* item : view.findAll(QLatin1String(objectName))) {
+        if (item->isVisible()) {
+            visible.push_back(item);
+        }
+    }
+    return visible;
 }
 
 /// Whether `item` is announced as a control with a name.

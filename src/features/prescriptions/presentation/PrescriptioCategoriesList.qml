@@ -32,10 +32,17 @@ PrescriptionsPage {
             bottomPadding: Theme.spacingXL
             spacing: Theme.spacingXL
 
-            PrescriptionsHeader {
-                x: Theme.spacingXL
-                width: parent.width - 2 * Theme.spacingXL
-                background: root.tint
+            // The header lies on the tint; what follows starts on the sheet.
+            Item {
+                width: parent.width
+                height: Math.max(header.implicitHeight, root.sheetTop - 72 - column.topPadding)
+
+                PrescriptionsHeader {
+                    id: header
+                    x: Theme.spacingXL
+                    width: parent.width - 2 * Theme.spacingXL
+                    background: root.tint
+                }
             }
 
             EmptyPrescriptions {
