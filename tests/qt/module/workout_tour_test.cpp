@@ -41,11 +41,30 @@ const char* const kStartAReadyMadeWorkout =
     "see:~GET STARTED,tap:~Back,"
     "see:~Your Sessions,tap:~Close";
 
+// The sample backend builds "Lower Body Strength" as 21 exercises in three phases: Warm-up (3),
+// Strength Circuit (4 exercises, 4 rounds) and Cool-down (2); the first, "Ankle Rock", lasts 30 s.
+// After the first exercise has played to its half-way sound and been paused and resumed, "Next"
+// moves on: twice per following exercise (exercise, then its preview), once more at each of the
+// two phase changes, and once on the last exercise, which completes the session.
+std::string playAWorkoutToTheEnd() {
+    std::string steps =
+        "see:~Your Sessions,tap:~Lower Body Strength,"
+        "see:~GET STARTED,tap:~GET STARTED,"
+        "see:~Starting in,see:~Phase 1 / 3,see:~Warm-up,"
+        "see:~Get ready,see:~Next exercise,see:~Ankle Rock,"
+        "see:~Move 1 of 21,hear:audio-half-way,"
+        "tap:~Pause,see:~Play,tap:~Play,see:~Pause,";
+    for (int tap = 0; tap < 20 * 2 + 2 + 1; ++tap) {
+        steps += "tap:~Next,";
+    }
+    return steps + "see:~Complete,see:~LOWER BODY STRENGTH,see:~19 min,see:~21,tap:~Close";
+}
+
 const char* const kCategories = R"([{"name":"Strength","tags":["strength"]},{"name":"Mobility","tags":["mobility"]}])";
 
-std::string counters(int workoutsStarted) {
+std::string counters(int workoutsStarted, int workoutsCompleted = 0) {
     return R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":)" +
-           std::to_string(workoutsStarted) + R"(,"workoutsCompleted":0})";
+           std::to_string(workoutsStarted) + R"(,"workoutsCompleted":)" + std::to_string(workoutsCompleted) + "}";
 }
 
 class WorkoutTour : public DemoHostOverStdio {
@@ -58,12 +77,12 @@ protected:
         ASSERT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
     }
     /// Waits for the counters of a visit, answers the module's call and ends the relay.
-    void expectCounters(const char* visit, int workoutsStarted) {
+    void expectCounters(const char* visit, int workoutsStarted, int workoutsCompleted = 0) {
         const auto sent = nextFrame(180'000);
         ASSERT_TRUE(sent.has_value()) << "the tour did not leave the " << visit;
         const MethodCall result = StandardMethodCodec::decodeMethodCall(sent->message);
         EXPECT_EQ(result.method, "receiveResult") << visit;
-        EXPECT_EQ(result.arguments, EncodableValue(counters(workoutsStarted))) << visit;
+        EXPECT_EQ(result.arguments, EncodableValue(counters(workoutsStarted, workoutsCompleted))) << visit;
         send({3, sent->id, std::string(kHostChannelName), StandardMethodCodec::encodeSuccessEnvelope(EncodableValue{})});
         const auto closed = nextFrame(30'000);
         ASSERT_TRUE(closed.has_value()) << "no close request after the " << visit;
@@ -90,6 +109,21 @@ TEST_F(WorkoutTour, BuildsASessionAndStartsAReadyMadeWorkout) {
     launch({"--tour", kStartAReadyMadeWorkout});
     configure(backend.url(), "minis");
     expectCounters("ready-made workouts", 1);
+#endif
+}
+
+TEST_F(WorkoutTour, PlaysAReadyMadeWorkoutToItsEndWithItsCuesInTheAudioLog) {
+#ifndef KINORA_BACKEND_EXE
+    GTEST_SKIP() << "the sample backend is not built";
+#else
+    QTemporaryDir folder;
+    testing::SampleBackendProcess backend(QStringLiteral(KINORA_BACKEND_EXE),
+                                          folder.filePath(QStringLiteral("tour.db")),
+                                          QStringLiteral("tour-key"));
+    ASSERT_FALSE(backend.url().empty()) << "the sample backend did not start";
+    launch({"--log-audio", "--tour", QString::fromStdString(playAWorkoutToTheEnd())});
+    configure(backend.url(), "minis");
+    expectCounters("workout player", 1, 1);
 #endif
 }
 
