@@ -38,7 +38,6 @@ private:
     void tryTap(const QString& target, int attemptsLeft);
     void waitToSee(const QString& target, int attemptsLeft);
     QQuickItem* topmostVisible(const QString& target) const;
-    QQuickItem* topmostLabelled(const QString& label) const;
     void tap(QQuickItem& item);
     /// Prints every item of that name with what keeps it from counting as shown.
     void describeMatches(const QString& target) const;
