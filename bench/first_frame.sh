@@ -12,6 +12,8 @@
 #   cmake --preset bench && cmake --build --preset bench -j2 \
 #       --target kinora-demo-host kinora_bare_quick_window kinora-sample-backend
 #   bench/first_frame.sh [build-dir]          # RUNS=20 WARMUP=3 by default
+# BASELINE=<another kinora-demo-host> adds its two cases ("list@base", "empty-keys@base"), run in
+# the same turns, to compare two builds of the host on a busy machine.
 set -euo pipefail
 build=${1:-build/bench}
 runs=${RUNS:-20}
@@ -51,6 +53,11 @@ declare -A commands=(
     [list]="$host --api-key demo-key --user-id bench-user --base-url $url --start-page assessments --exit-on-frame-showing assessment-item-label"
 )
 cases=(bare empty-keys list)
+if [[ -n ${BASELINE:-} ]]; then
+    commands[empty-keys@base]="${commands[empty-keys]/#$host/$BASELINE}"
+    commands[list@base]="${commands[list]/#$host/$BASELINE}"
+    cases+=(empty-keys@base list@base)
+fi
 
 # One run: "<milliseconds> <max RSS in KiB>".
 measure() {
@@ -79,9 +86,9 @@ for name in "${cases[@]}"; do
     rss[$name]=$(cut -d' ' -f2 "$work/$name.runs" | median)
 done
 
-printf '%-11s %10s %8s %10s %8s\n' case "median ms" "× bare" "max RSS" "× bare"
+printf '%-16s %10s %8s %10s %8s\n' case "median ms" "× bare" "max RSS" "× bare"
 for name in "${cases[@]}"; do
-    printf '%-11s %10s %8s %7s MiB %8s\n' "$name" "${ms[$name]}" \
+    printf '%-16s %10s %8s %7s MiB %8s\n' "$name" "${ms[$name]}" \
         "$(awk -v a="${ms[$name]}" -v b="${ms[bare]}" 'BEGIN { printf "%.2f", a / b }')" \
         "$(awk -v k="${rss[$name]}" 'BEGIN { printf "%.0f", k / 1024 }')" \
         "$(awk -v a="${rss[$name]}" -v b="${rss[bare]}" 'BEGIN { printf "%.2f", a / b }')"
