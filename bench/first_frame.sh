@@ -1,26 +1,96 @@
 #!/usr/bin/env bash
-# Start to first frame: the demo host (module with the empty-keys page) against a bare Qt Quick
-# window, both quitting on their first frame. Run from the repository root after
-# `cmake --preset bench && cmake --build --preset bench`. Uses hyperfine when installed.
+# Start-up of the module against a bare Qt Quick window (bench/bare_quick_window.cpp), each from
+# process start to the first frame that shows what it is there for:
+#   bare         the bare window's first frame;
+#   empty-keys   the demo host without keys, to the frame showing the empty-keys page;
+#   list         the demo host on the assessments list, to the frame showing the first assessment
+#                read from a sample backend on loopback (started here, with its own database).
+# Prints the median wall time and the median peak memory (max RSS) of each over RUNS runs (after
+# WARMUP unmeasured ones), and their ratios to the bare window.
+#
+# Run from the repository root after
+#   cmake --preset bench && cmake --build --preset bench -j2 \
+#       --target kinora-demo-host kinora_bare_quick_window kinora-sample-backend
+#   bench/first_frame.sh [build-dir]          # RUNS=20 WARMUP=3 by default
+# BASELINE=<another kinora-demo-host> adds its two cases ("list@base", "empty-keys@base"), run in
+# the same turns, to compare two builds of the host on a busy machine.
 set -euo pipefail
 build=${1:-build/bench}
-host="$build/host/kinora-demo-host --exit-on-first-frame"
+runs=${RUNS:-20}
+warmup=${WARMUP:-3}
+
+host="$build/host/kinora-demo-host"
 bare="$build/bench/kinora_bare_quick_window"
-run() {
-    if command -v hyperfine >/dev/null; then
-        hyperfine --warmup 3 --runs "${RUNS:-20}" --export-json "$build/first_frame.json" "$bare" "$host"
-    else
-        for cmd in "$bare" "$host"; do
-            start=$(date +%s%N)
-            for _ in $(seq 1 "${RUNS:-20}"); do $cmd >/dev/null 2>&1; done
-            echo "$cmd: $(( ($(date +%s%N) - start) / ${RUNS:-20} / 1000000 )) ms per start"
-        done
-    fi
-}
+backend="$build/backend/kinora-sample-backend"
+for program in "$host" "$bare" "$backend"; do
+    [[ -x $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
+done
+
 if [[ -z "${DISPLAY:-}" ]]; then
-    export -f run
-    export build host bare
-    xvfb-run -a bash -c run
-else
-    run
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
+
+work=$(mktemp -d)
+backend_pid=
+cleanup() {
+    [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$backend" --port 0 --db "$work/backend.db" >"$work/backend.out" 2>"$work/backend.err" &
+backend_pid=$!
+for _ in $(seq 1 100); do
+    grep -q '^listening on ' "$work/backend.out" 2>/dev/null && break
+    sleep 0.1
+done
+url=$(sed -n 's/^listening on //p' "$work/backend.out")
+[[ -n $url ]] || { echo "the sample backend did not start:" >&2; cat "$work/backend.err" >&2; exit 1; }
+
+declare -A commands=(
+    [bare]="$bare"
+    [empty-keys]="$host --exit-on-frame-showing error-empty-keys"
+    [list]="$host --api-key demo-key --user-id bench-user --base-url $url --start-page assessments --exit-on-frame-showing assessment-item-label"
+)
+cases=(bare empty-keys list)
+if [[ -n ${BASELINE:-} ]]; then
+    commands[empty-keys@base]="${commands[empty-keys]/#$host/$BASELINE}"
+    commands[list@base]="${commands[list]/#$host/$BASELINE}"
+    cases+=(empty-keys@base list@base)
+fi
+
+# One run: "<milliseconds> <max RSS in KiB>".
+measure() {
+    local start end
+    start=$(date +%s%N)
+    # A run that never shows its target would hang: 20 s is far beyond any start-up.
+    timeout 20 /usr/bin/time -f '%M' -o "$work/rss" $1 >/dev/null 2>"$work/stderr" ||
+        { echo "failed: $1" >&2; cat "$work/stderr" >&2; exit 1; }
+    end=$(date +%s%N)
+    echo "$(( (end - start) / 1000000 )) $(cat "$work/rss")"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+for name in "${cases[@]}"; do
+    for _ in $(seq 1 "$warmup"); do measure "${commands[$name]}" >/dev/null; done
+    : >"$work/$name.runs"
+done
+# The cases take turns, so a change in the machine's load falls on all of them alike.
+for _ in $(seq 1 "$runs"); do
+    for name in "${cases[@]}"; do measure "${commands[$name]}" >>"$work/$name.runs"; done
+done
+declare -A ms rss
+for name in "${cases[@]}"; do
+    ms[$name]=$(cut -d' ' -f1 "$work/$name.runs" | median)
+    rss[$name]=$(cut -d' ' -f2 "$work/$name.runs" | median)
+done
+
+printf '%-16s %10s %8s %10s %8s\n' case "median ms" "× bare" "max RSS" "× bare"
+for name in "${cases[@]}"; do
+    printf '%-16s %10s %8s %7s MiB %8s\n' "$name" "${ms[$name]}" \
+        "$(awk -v a="${ms[$name]}" -v b="${ms[bare]}" 'BEGIN { printf "%.2f", a / b }')" \
+        "$(awk -v k="${rss[$name]}" 'BEGIN { printf "%.0f", k / 1024 }')" \
+        "$(awk -v a="${rss[$name]}" -v b="${rss[bare]}" 'BEGIN { printf "%.2f", a / b }')"
+done
+echo "($runs runs each after $warmup warm-up runs; budget: empty-keys ≤ 1.10×, list ≤ 1.30× time, list ≤ 1.15× memory)"

@@ -69,7 +69,13 @@ bool DemoHost::heardPlay(const QString& text) const {
 
 void DemoHost::start() {
     openModule();
-    window_.show();
+    // Over the relay the configuration comes from outside, whenever it comes: show at once.
+    // Otherwise the window shows once the module has its configuration, so that its first
+    // frame is the configured start page (not the page for missing keys), and the start page's
+    // first request is on its way while the first frame is drawn.
+    if (options_.stdioRelay) {
+        window_.show();
+    }
 }
 
 void DemoHost::openModule() {
@@ -85,13 +91,14 @@ void DemoHost::openModule() {
 void DemoHost::sendConfiguration() {
     const std::string configuration = options_.configuration.dump();
     pendingCall_ = kinora::start(
-        channel_.invokeMethod("getResult", EncodableValue(configuration)), [](EncodableValue) {},
-        [](std::exception_ptr error) {
+        channel_.invokeMethod("getResult", EncodableValue(configuration)), [this](EncodableValue) { window_.show(); },
+        [this](std::exception_ptr error) {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "kinora-demo-host: the module refused the configuration: %s\n", e.what());
             }
+            window_.show();
         });
 }
 
@@ -102,7 +109,8 @@ void DemoHost::closeModule() {
 
 void DemoHost::showHostPage() {
     if (hostPage_ == nullptr) {
-        QQmlComponent component(&hostEngine_);
+        hostEngine_ = std::make_unique<QQmlEngine>();
+        QQmlComponent component(hostEngine_.get());
         component.setData(kHostPage, QUrl(QStringLiteral("qrc:/demo-host/HostPage.qml")));
         hostPage_ = qobject_cast<QQuickItem*>(component.create());
         if (hostPage_ == nullptr) {

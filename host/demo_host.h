@@ -28,7 +28,7 @@ public:
     QQuickWindow& window() { return window_; }
     KinoraModule& module() { return module_; }
 
-    /// Shows the window with the module open.
+    /// Opens the module and shows the window (once the module has taken the configuration).
     void start();
     /// Whether the module has asked to play a source containing `text` (with --log-audio).
     bool heardPlay(const QString& text) const;
@@ -46,7 +46,8 @@ private:
     QQuickWindow window_;
     KinoraModule module_;
     MethodChannel channel_;
-    QQmlEngine hostEngine_;
+    /// The host page's own engine, made when the module first closes.
+    std::unique_ptr<QQmlEngine> hostEngine_;
     QQuickItem* hostPage_ = nullptr;
     TaskHandle pendingCall_;
     /// The sources the module asked to play, with --log-audio.

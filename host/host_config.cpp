@@ -70,14 +70,17 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption screenshots(QStringLiteral("screenshots"), QStringLiteral("Write a PNG of what the window shows, whenever it changes, into this folder."), QStringLiteral("dir"));
     const QCommandLineOption exitAfter(QStringLiteral("exit-after"), QStringLiteral("Quit after this many seconds."), QStringLiteral("seconds"));
     const QCommandLineOption firstFrame(QStringLiteral("exit-on-first-frame"), QStringLiteral("Quit as soon as the first frame is drawn (start-up timing)."));
+    const QCommandLineOption shownFrame(QStringLiteral("exit-on-frame-showing"),
+                                        QStringLiteral("Quit as soon as a frame shows the target (as in --tour), e.g. assessment-item-label: start-up timing up to the first data."),
+                                        QStringLiteral("target"));
     const QCommandLineOption tour(QStringLiteral("tour"),
-                                  QStringLiteral("Scripted steps, comma-separated: tap:<target> (waits until it shows), see:<target>, wait:<ms>, shot:<name> (PNG into the --screenshots folder), fling:<target> (a quick upward drag; the next 2 s of frame intervals go to frame-times.txt in that folder), quit. A target is <objectName>[=<text>], or ~<Label>: the visible, enabled item whose accessible name or shown text is Label (trimmed, any letter case), e.g. tap:~Input score. A step that finds nothing within 15 s ends the tour with exit code 2."),
+                                  QStringLiteral("Scripted steps, comma-separated: tap:<target> (waits until it shows), see:<target>, wait:<ms>, shot:<name> (PNG into the --screenshots folder), fling:<target> (a quick upward drag; the next 2 s of frame intervals go to frame-times.txt in that folder), hear:<text> (waits until the module asks to play a source containing text; needs --log-audio), quit. A target is <objectName>[=<text>], or ~<Label>: the visible, enabled item whose accessible name or shown text is Label (trimmed, any letter case), e.g. tap:~Input score. A step that finds nothing within 15 s ends the tour with exit code 2."),
                                   QStringLiteral("steps"));
     const QCommandLineOption logAudio(QStringLiteral("log-audio"),
                                       QStringLiteral("Print every audio request of the module (load, play, pause, stop, seek with the source and the module's clock in seconds) on standard error."));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
     parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
-                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, firstFrame, tour, logAudio, size});
+                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, firstFrame, shownFrame, tour, logAudio, size});
     parser.process(arguments);
 
     HostOptions options;
@@ -117,7 +120,12 @@ HostOptions parseHostOptions(const QStringList& arguments) {
         configuration["workout_categories"] = parseJsonOption(QStringLiteral("categories"), parser.value(categories));
     }
     options.stdioRelay = parser.isSet(stdio);
-    options.exitOnFirstFrame = parser.isSet(firstFrame);
+    if (parser.isSet(firstFrame)) {
+        options.exitOnFrameShowing = QString();
+    }
+    if (parser.isSet(shownFrame)) {
+        options.exitOnFrameShowing = parser.value(shownFrame);
+    }
     options.logAudio = parser.isSet(logAudio);
     if (parser.isSet(tour)) {
         options.tour = parser.value(tour).split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -17,7 +17,8 @@ struct HostOptions {
     bool logAudio = false;
     std::optional<std::string> screenshotDir;
     std::optional<double> exitAfterSeconds;
-    bool exitOnFirstFrame = false;
+    /// Quit on the first frame that shows this target (see topmostShown); empty: the first frame.
+    std::optional<QString> exitOnFrameShowing;
     /// Scripted steps run in order once the window shows (see Tour).
     QStringList tour;
     int width = 390;

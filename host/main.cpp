@@ -5,6 +5,7 @@
 #include "host/demo_host.h"
 #include "host/host_config.h"
 #include "host/screenshot_writer.h"
+#include "host/shown_frame_exit.h"
 #include "host/stdio_relay.h"
 #include "host/tour.h"
 
@@ -48,9 +49,9 @@ int main(int argc, char** argv) {
             QGuiApplication::quit();
         });
     }
-    if (options.exitOnFirstFrame) {
-        QObject::connect(&host.window(), &QQuickWindow::frameSwapped, &app, &QGuiApplication::quit,
-                         Qt::QueuedConnection);
+    std::unique_ptr<kinora::host::ShownFrameExit> shownFrameExit;
+    if (options.exitOnFrameShowing) {
+        shownFrameExit = std::make_unique<kinora::host::ShownFrameExit>(host.window(), *options.exitOnFrameShowing);
     }
     std::unique_ptr<kinora::host::Tour> tour;
     if (!options.tour.isEmpty()) {

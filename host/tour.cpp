@@ -1,11 +1,12 @@
 #include "host/tour.h"
 
+#include "host/item_search.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <functional>
@@ -20,43 +21,6 @@ namespace {
 constexpr int kPollMs = 100;
 constexpr int kTapAttempts = 150;  // 15 s of polling
 constexpr int kHearAttempts = 3000;  // 5 min: a cue comes when the exercise reaches it
-
-bool shownOnScreen(const QQuickItem& item, const QQuickWindow& window) {
-    if (!item.isVisible() || item.width() <= 0 || item.height() <= 0) {
-        return false;
-    }
-    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    for (const QQuickItem* ancestor = &item; ancestor != nullptr; ancestor = ancestor->parentItem()) {
-        if (ancestor->opacity() <= 0) {
-            return false;
-        }
-        // A clipping ancestor (a scrolled list) hides what lies outside it.
-        if (ancestor->clip() && !ancestor->contains(ancestor->mapFromScene(centre))) {
-            return false;
-        }
-    }
-    return QRectF(QPointF(0, 0), window.size()).contains(centre);
-}
-
-/// The name that an item gives assistive technology (`Accessible.name`), if it sets one.
-QString accessibleName(const QQuickItem& item) {
-    for (const QObject* child : item.children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) {
-            return child->property("name").toString();
-        }
-    }
-    return {};
-}
-
-/// Whether `item` is what a person would call `label`: its accessible name or the text it shows,
-/// trimmed and compared without regard to case. Styled text counts by its words.
-bool labelled(const QQuickItem& item, const QString& label) {
-    const auto same = [&label](QString text) {
-        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        return text.trimmed().compare(label, Qt::CaseInsensitive) == 0;
-    };
-    return same(accessibleName(item)) || same(item.property("text").toString());
-}
 
 }  // namespace
 
@@ -176,49 +140,7 @@ void Tour::tryTap(const QString& objectName, int attemptsLeft) {
     QTimer::singleShot(kPollMs, this, [this, objectName, attemptsLeft] { tryTap(objectName, attemptsLeft - 1); });
 }
 
-QQuickItem* Tour::topmostVisible(const QString& target) const {
-    if (target.startsWith(QLatin1Char('~'))) {
-        return topmostLabelled(target.mid(1).trimmed());
-    }
-    // "name" or "name=text": the item's objectName, and its text when one is given.
-    const QString objectName = target.section(QLatin1Char('='), 0, 0);
-    const bool withText = target.contains(QLatin1Char('='));
-    const QString text = target.section(QLatin1Char('='), 1);
-    // Tree order paints later items over earlier ones, so the last match is the topmost.
-    QQuickItem* found = nullptr;
-    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-        if (!item->isVisible()) {
-            return;
-        }
-        if (item->objectName() == objectName && shownOnScreen(*item, window_) &&
-            (!withText || item->property("text").toString() == text)) {
-            found = item;
-        }
-        for (QQuickItem* child : item->childItems()) {
-            visit(child);
-        }
-    };
-    visit(window_.contentItem());
-    return found;
-}
-
-QQuickItem* Tour::topmostLabelled(const QString& label) const {
-    // Tree order paints later items over earlier ones, so the last match is the topmost.
-    QQuickItem* found = nullptr;
-    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-        if (!item->isVisible()) {
-            return;
-        }
-        if (item->isEnabled() && labelled(*item, label) && shownOnScreen(*item, window_)) {
-            found = item;
-        }
-        for (QQuickItem* child : item->childItems()) {
-            visit(child);
-        }
-    };
-    visit(window_.contentItem());
-    return found;
-}
+QQuickItem* Tour::topmostVisible(const QString& target) const { return topmostShown(window_, target); }
 
 void Tour::describeMatches(const QString& target) const {
     if (target.startsWith(QLatin1Char('~'))) {

@@ -51,7 +51,6 @@ private:
     void waitToSee(const QString& target, int attemptsLeft);
     void waitToHear(const QString& text, int attemptsLeft);
     QQuickItem* topmostVisible(const QString& target) const;
-    QQuickItem* topmostLabelled(const QString& label) const;
     void tap(QQuickItem& item);
     void fling(QQuickItem& item);
     void recordFrameTimes();

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+// The Basic style directly: the page stack needs no platform style, whose plugins would load first.
+import QtQuick.Controls.Basic
 import Kinora
 
 // The module's root view: the router's page stack in the host's theme.

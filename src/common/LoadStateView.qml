@@ -23,10 +23,13 @@ Item {
 
     objectName: "load-state-view"
 
+    // Loaded by its URL, so that the error screen (and the imports it alone needs) is compiled
+    // only when an error shows, not with every screen that loads.
     Component {
         id: defaultErrorView
-        ErrorScreen {
-            error: root.model.errorText // qmllint disable unqualified
+        Loader {
+            source: "ErrorScreen.qml"
+            onLoaded: item.error = Qt.binding(() => root.model.errorText) // qmllint disable unqualified
         }
     }
 
