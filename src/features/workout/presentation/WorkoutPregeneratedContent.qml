@@ -122,15 +122,18 @@ StackedPageFrame {
             Accessible.role: Accessible.List
             Accessible.name: "recommended for you"
 
-            // The header settles its height after the list has placed its rows; start at the top.
-            Timer {
-                interval: 0
-                running: true
-                onTriggered: list.positionViewAtBeginning() // qmllint disable unqualified
-            }
+            // The header settles its height (title font, shadow) after the list has placed its
+            // rows, which would leave the list scrolled past its title; until the user moves the
+            // list, keep it at the top.
+            property bool moved: false
+            onMovementStarted: moved = true
 
             header: Column {
                 width: list.width // qmllint disable unqualified
+                onHeightChanged: {
+                    if (!list.moved) // qmllint disable unqualified
+                        Qt.callLater(list.positionViewAtBeginning) // qmllint disable unqualified
+                }
                 topPadding: Theme.spacingXL
                 bottomPadding: Theme.spacingM
                 spacing: Theme.spacingXL
