@@ -1,7 +1,6 @@
 // A user's walk through two assessments in the demo host, against the sample backend: the host
 // configures the module over the stdio relay, the tour taps through the screens, and leaving the
 // module hands the counters back over the channel.
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,8 @@ namespace {
 
 using testing::DemoHostOverStdio;
 using testing::Frame;
+using testing::TourBackend;
+using testing::tourConfiguration;
 
 // One-sided "Drop-down" first, then the bilateral "Multiple Choice" with its switch of sides; each
 // "see" step fails the tour (and so the test) when the screen does not show what it should.
@@ -46,16 +47,10 @@ protected:
     /// Runs `tour` in the demo host against a fresh sample backend and answers the usage counters
     /// that leaving the module sends.
     std::string walk(const char* tour) {
-        QTemporaryDir folder;
-        testing::SampleBackendProcess backend(QStringLiteral(KINORA_BACKEND_EXE),
-                                              folder.filePath(QStringLiteral("tour.db")),
-                                              QStringLiteral("tour-key"));
+        TourBackend backend;
         EXPECT_FALSE(backend.url().empty()) << "the sample backend did not start";
         launch({"--tour", tour});
-        const std::string configuration = R"({"apiKey":"tour-key","userId":"walker","startingPage":"assessments",)"
-                                          R"("apiBaseUrl":")" + backend.url() + R"("})";
-        const Frame accepted = call(1, "getResult", EncodableValue(configuration));
-        EXPECT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
+        configure(1, tourConfiguration("walker", "assessments", backend.url()));
         const auto sent = nextFrame(120'000);
         if (!sent) {
             ADD_FAILURE() << "the tour did not reach the end";

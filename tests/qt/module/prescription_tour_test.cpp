@@ -3,7 +3,6 @@
 // tile and hears its name, then its tips; moves on to the preview of the next exercise, starts
 // it and leaves the player; taps another tile, leaves it, and leaves the module. Two tiles were
 // viewed.
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,8 @@ namespace kinora {
 namespace {
 
 using testing::DemoHostOverStdio;
+using testing::TourBackend;
+using testing::tourConfiguration;
 using testing::Frame;
 
 // The sample backend's user "prescriptions-edge": Neck (with an empty label) has Neck Half
@@ -32,9 +33,6 @@ const char* const kPrescriptionTour =
     "tap:~Back,"
     "tap:custom-back-button,"
     "tap:close-sdk-button";
-
-const char* const kTwoViewed =
-    R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":2,"workoutsStarted":0,"workoutsCompleted":0})";
 
 /// The audio requests of the log that load or play a clip of the network, without their times:
 /// "load …/names/chin-tuck.mp3".
@@ -57,23 +55,12 @@ TEST_F(PrescriptionTour, PlaysTwoTappedExercisesWithTheirNameThenTheirTipsAndCou
 #ifndef KINORA_BACKEND_EXE
     GTEST_SKIP() << "the sample backend is not built";
 #else
-    QTemporaryDir folder;
-    testing::SampleBackendProcess backend(QStringLiteral(KINORA_BACKEND_EXE),
-                                          folder.filePath(QStringLiteral("tour.db")),
-                                          QStringLiteral("tour-key"));
+    TourBackend backend;
     ASSERT_FALSE(backend.url().empty()) << "the sample backend did not start";
     captureErrors = true;
     launch({"--log-audio", "--tour", kPrescriptionTour});
-    const std::string configuration = R"({"apiKey":"tour-key","userId":"prescriptions-edge","startingPage":"directory","apiBaseUrl":")" +
-                                      backend.url() + R"("})";
-    const Frame accepted = call(1, "getResult", EncodableValue(configuration));
-    ASSERT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
-
-    const auto sent = nextFrame(120'000);
-    ASSERT_TRUE(sent.has_value()) << "the tour did not leave the module";
-    const MethodCall result = StandardMethodCodec::decodeMethodCall(sent->message);
-    EXPECT_EQ(result.method, "receiveResult");
-    EXPECT_EQ(result.arguments, EncodableValue(std::string(kTwoViewed)));
+    configure(1, tourConfiguration("prescriptions-edge", "directory", backend.url()));
+    expectCounters("prescriptions", {.exercisesViewed = 2});
 
     const std::vector<std::string> requests = clipRequests(errors);
     const std::vector<std::string> firstExercise(requests.begin(), requests.begin() + std::min<std::size_t>(4, requests.size()));

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/channel/standard_method_codec.h"
+#include "sample_backend_process.h"
 #include "services/method_channel.h"
 
 #ifndef KINORA_DEMO_HOST_EXE
@@ -43,6 +45,41 @@ inline QByteArray encodeFrame(const Frame& frame) {
     for (int shift = 0; shift < 32; shift += 8) out.append(static_cast<char>(length >> shift));
     return out + payload;
 }
+
+/// The usage counters that leaving the module hands back, as the module writes them.
+struct UsageCounts {
+    int assessmentsStarted = 0;
+    int assessmentsSubmitted = 0;
+    int exercisesViewed = 0;
+    int workoutsStarted = 0;
+    int workoutsCompleted = 0;
+};
+
+inline std::string countersJson(const UsageCounts& counts) {
+    return R"({"assessmentsStarted":)" + std::to_string(counts.assessmentsStarted) +
+           R"(,"assessmentsSubmitted":)" + std::to_string(counts.assessmentsSubmitted) +
+           R"(,"exercisesViewed":)" + std::to_string(counts.exercisesViewed) +
+           R"(,"workoutsStarted":)" + std::to_string(counts.workoutsStarted) +
+           R"(,"workoutsCompleted":)" + std::to_string(counts.workoutsCompleted) + "}";
+}
+
+/// A tour's configuration: the sample backend's key, the user and the start page;
+/// `extraFields` (",\"key\":value…") are added as they stand.
+inline std::string tourConfiguration(const std::string& userId, const std::string& startingPage,
+                                     const std::string& backendUrl, const std::string& extraFields = {}) {
+    return R"({"apiKey":"tour-key","userId":")" + userId + R"(","startingPage":")" + startingPage +
+           R"(","apiBaseUrl":")" + backendUrl + "\"" + extraFields + "}";
+}
+
+#ifdef KINORA_BACKEND_EXE
+/// A sample backend for one tour: its own database in a temporary folder, the key "tour-key".
+struct TourBackend {
+    QTemporaryDir folder;
+    SampleBackendProcess process{QStringLiteral(KINORA_BACKEND_EXE), folder.filePath(QStringLiteral("tour.db")),
+                                 QStringLiteral("tour-key")};
+    std::string url() const { return process.url(); }
+};
+#endif
 
 inline std::uint32_t u32(const QByteArray& bytes, qsizetype at) {
     std::uint32_t value = 0;
@@ -106,6 +143,32 @@ protected:
         auto reply = nextFrame();
         EXPECT_TRUE(reply.has_value());
         return reply.value_or(Frame{});
+    }
+
+    /// Sends the configuration as the module's getResult call and expects it accepted.
+    void configure(std::uint32_t id, const std::string& configuration) {
+        const Frame accepted = call(id, "getResult", EncodableValue(configuration));
+        ASSERT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
+    }
+
+    /// Waits for the counters that leaving the module hands back after `visit`, answers the
+    /// module's call and expects the close request that follows.
+    void expectCounters(const char* visit, const UsageCounts& counts, qint64 waitMs = 120'000) {
+        const auto sent = nextFrame(waitMs);
+        ASSERT_TRUE(sent.has_value()) << "the tour did not leave the " << visit;
+        const MethodCall result = StandardMethodCodec::decodeMethodCall(sent->message);
+        EXPECT_EQ(result.method, "receiveResult") << visit;
+        EXPECT_EQ(result.arguments, EncodableValue(countersJson(counts))) << visit;
+        send({3, sent->id, std::string(kHostChannelName), StandardMethodCodec::encodeSuccessEnvelope(EncodableValue{})});
+        const auto closed = nextFrame(30'000);
+        ASSERT_TRUE(closed.has_value()) << "no close request after the " << visit;
+        EXPECT_EQ(closed->kind, 4) << visit;
+    }
+
+    /// Ends the relay, as a host does once it has closed the module's view.
+    void closeHost() {
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(30'000));
     }
 
     QProcess process;

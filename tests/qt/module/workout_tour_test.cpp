@@ -3,7 +3,6 @@
 // session being built, reads its overview and goes back out; the host opens the module again on
 // the ready-made workouts, the user opens one from a category row and starts it. Each visit hands
 // the counters back over the channel; only the start counts.
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,8 @@ namespace kinora {
 namespace {
 
 using testing::DemoHostOverStdio;
+using testing::TourBackend;
+using testing::tourConfiguration;
 using testing::Frame;
 
 // Every step names what a person sees or a control's accessible name. The sample backend builds
@@ -62,33 +63,16 @@ std::string playAWorkoutToTheEnd() {
 
 const char* const kCategories = R"([{"name":"Strength","tags":["strength"]},{"name":"Mobility","tags":["mobility"]}])";
 
-std::string counters(int workoutsStarted, int workoutsCompleted = 0) {
-    return R"({"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":)" +
-           std::to_string(workoutsStarted) + R"(,"workoutsCompleted":)" + std::to_string(workoutsCompleted) + "}";
-}
-
 class WorkoutTour : public DemoHostOverStdio {
 protected:
     void configure(const std::string& backendUrl, const std::string& startingPage) {
-        const std::string configuration = R"({"apiKey":"tour-key","userId":"walker","startingPage":")" +
-                                          startingPage + R"(","apiBaseUrl":")" + backendUrl +
-                                          R"(","workout_categories":)" + kCategories + "}";
-        const Frame accepted = call(1, "getResult", EncodableValue(configuration));
-        ASSERT_TRUE(std::holds_alternative<MethodSuccess>(StandardMethodCodec::decodeEnvelope(accepted.message)));
+        DemoHostOverStdio::configure(
+            1, tourConfiguration("walker", startingPage, backendUrl, std::string(R"(,"workout_categories":)") + kCategories));
     }
     /// Waits for the counters of a visit, answers the module's call and ends the relay.
-    void expectCounters(const char* visit, int workoutsStarted, int workoutsCompleted = 0) {
-        const auto sent = nextFrame(180'000);
-        ASSERT_TRUE(sent.has_value()) << "the tour did not leave the " << visit;
-        const MethodCall result = StandardMethodCodec::decodeMethodCall(sent->message);
-        EXPECT_EQ(result.method, "receiveResult") << visit;
-        EXPECT_EQ(result.arguments, EncodableValue(counters(workoutsStarted, workoutsCompleted))) << visit;
-        send({3, sent->id, std::string(kHostChannelName), StandardMethodCodec::encodeSuccessEnvelope(EncodableValue{})});
-        const auto closed = nextFrame(30'000);
-        ASSERT_TRUE(closed.has_value()) << "no close request after the " << visit;
-        EXPECT_EQ(closed->kind, 4) << visit;
-        process.closeWriteChannel();
-        ASSERT_TRUE(process.waitForFinished(30'000));
+    void expectWorkouts(const char* visit, int workoutsStarted, int workoutsCompleted = 0) {
+        expectCounters(visit, {.workoutsStarted = workoutsStarted, .workoutsCompleted = workoutsCompleted}, 180'000);
+        closeHost();
     }
 };
 
@@ -96,19 +80,16 @@ TEST_F(WorkoutTour, BuildsASessionAndStartsAReadyMadeWorkout) {
 #ifndef KINORA_BACKEND_EXE
     GTEST_SKIP() << "the sample backend is not built";
 #else
-    QTemporaryDir folder;
-    testing::SampleBackendProcess backend(QStringLiteral(KINORA_BACKEND_EXE),
-                                          folder.filePath(QStringLiteral("tour.db")),
-                                          QStringLiteral("tour-key"));
+    TourBackend backend;
     ASSERT_FALSE(backend.url().empty()) << "the sample backend did not start";
     launch({"--tour", kBuildASession});
     configure(backend.url(), "workout");
-    expectCounters("session builder", 0);
+    expectWorkouts("session builder", 0);
 
     // The host opens the module again, this time on the ready-made workouts.
     launch({"--tour", kStartAReadyMadeWorkout});
     configure(backend.url(), "minis");
-    expectCounters("ready-made workouts", 1);
+    expectWorkouts("ready-made workouts", 1);
 #endif
 }
 
@@ -116,14 +97,11 @@ TEST_F(WorkoutTour, PlaysAReadyMadeWorkoutToItsEndWithItsCuesInTheAudioLog) {
 #ifndef KINORA_BACKEND_EXE
     GTEST_SKIP() << "the sample backend is not built";
 #else
-    QTemporaryDir folder;
-    testing::SampleBackendProcess backend(QStringLiteral(KINORA_BACKEND_EXE),
-                                          folder.filePath(QStringLiteral("tour.db")),
-                                          QStringLiteral("tour-key"));
+    TourBackend backend;
     ASSERT_FALSE(backend.url().empty()) << "the sample backend did not start";
     launch({"--log-audio", "--tour", QString::fromStdString(playAWorkoutToTheEnd())});
     configure(backend.url(), "minis");
-    expectCounters("workout player", 1, 1);
+    expectWorkouts("workout player", 1, 1);
 #endif
 }
 
