@@ -22,6 +22,17 @@ constexpr int kPollMs = 100;
 constexpr int kTapAttempts = 150;  // 15 s of polling
 constexpr int kHearAttempts = 3000;  // 5 min: a cue comes when the exercise reaches it
 
+/// Whether a page stack around `item` is still moving pages: on a loaded machine no frame may
+/// come between two looks, so an item can seem to stand still in the middle of a transition.
+bool inBusyStack(const QQuickItem* item) {
+    for (const QQuickItem* around = item; around != nullptr; around = around->parentItem()) {
+        if (around->property("busy").toBool()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Tour::Tour(QQuickWindow& window, QStringList steps, QString shotDirectory, Heard heard)
@@ -116,7 +127,7 @@ void Tour::tryTap(const QString& objectName, int attemptsLeft) {
     // until their transition ends.
     QQuickItem* item = topmostVisible(objectName);
     const QPointF position = item != nullptr ? item->mapToScene(QPointF(0, 0)) : QPointF();
-    const bool settled = item != nullptr && item == lastSeen_ && position == lastSeenAt_;
+    const bool settled = item != nullptr && item == lastSeen_ && position == lastSeenAt_ && !inBusyStack(item);
     lastSeen_ = item;
     lastSeenAt_ = position;
     if (settled) {
