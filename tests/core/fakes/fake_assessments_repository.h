@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "core/backend_error.h"
 #include "core/delay.h"
 #include "core/event_loop.h"
 #include "features/assessments/data/assessments_repository.h"
+#include "scripted_failures.h"
 
 namespace kinora::fakes {
 
 /// An assessments backend in virtual time: every call takes one second, then answers what the
 /// test set up, or fails with the given text. It records the calls in the order they started.
-class FakeAssessmentsRepository final : public IAssessmentsRepository {
+class FakeAssessmentsRepository final : public IAssessmentsRepository, public ScriptedFailures {
 public:
     struct Submission {
         std::string userId;
@@ -65,19 +65,9 @@ public:
     std::vector<Assessment> assessments;
     std::map<std::int64_t, Assessment> single;
     std::vector<UserAssessmentValue> answers;
-    /// Operation name → the message its calls fail with.
-    std::map<std::string, std::string> failures;
-
-    std::vector<std::string> calls;
     std::vector<Submission> submissions;
 
 private:
-    void failIfAsked(const std::string& operation) const {
-        if (const auto found = failures.find(operation); found != failures.end()) {
-            throw BackendError(found->second);
-        }
-    }
-
     EventLoop& loop_;
 };
 

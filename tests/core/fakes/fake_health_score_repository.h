@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/backend_error.h"
 #include "core/delay.h"
 #include "core/event_loop.h"
 #include "features/health_score/data/health_score_repository.h"
+#include "scripted_failures.h"
 
 namespace kinora::fakes {
 
 /// A health score backend in virtual time: every call takes one second, then answers what the
 /// test set up, or fails with the given text. It records the calls in the order they started.
-class FakeHealthScoreRepository final : public IHealthScoreRepository {
+class FakeHealthScoreRepository final : public IHealthScoreRepository, public ScriptedFailures {
 public:
     explicit FakeHealthScoreRepository(EventLoop& loop) : loop_(loop) {}
 
@@ -34,18 +34,8 @@ public:
 
     std::int64_t score = 0;
     std::vector<UserBodyFlag> flags;
-    /// Operation name → the message its calls fail with.
-    std::map<std::string, std::string> failures;
-
-    std::vector<std::string> calls;
 
 private:
-    void failIfAsked(const std::string& operation) const {
-        if (const auto found = failures.find(operation); found != failures.end()) {
-            throw BackendError(found->second);
-        }
-    }
-
     EventLoop& loop_;
 };
 

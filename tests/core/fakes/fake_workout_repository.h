@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/backend_error.h"
 #include "core/delay.h"
 #include "core/event_loop.h"
 #include "features/workout/data/workout_repository.h"
+#include "scripted_failures.h"
 
 namespace kinora::fakes {
 
 /// A workout backend in virtual time: every call takes one second, then answers what the test
 /// set up, or fails with the given text. It records the calls in the order they started.
-class FakeWorkoutRepository final : public IWorkoutRepository {
+class FakeWorkoutRepository final : public IWorkoutRepository, public ScriptedFailures {
 public:
     explicit FakeWorkoutRepository(EventLoop& loop) : loop_(loop) {}
 
@@ -61,18 +61,8 @@ public:
     Workout workout;
     TemplateAttributes attributes;
     std::vector<Equipment> equipment;
-    /// Operation name → the message its calls fail with.
-    std::map<std::string, std::string> failures;
-
-    std::vector<std::string> calls;
 
 private:
-    void failIfAsked(const std::string& operation) const {
-        if (const auto found = failures.find(operation); found != failures.end()) {
-            throw BackendError(found->second);
-        }
-    }
-
     EventLoop& loop_;
 };
 
