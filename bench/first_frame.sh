@@ -31,6 +31,9 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 work=$(mktemp -d)
+# A cache folder of its own, filled by the warm-up runs: what earlier runs left (thumbnails of
+# other backends, shader caches) does not weigh on these.
+export XDG_CACHE_HOME="$work/cache"
 backend_pid=
 cleanup() {
     [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null

@@ -10,9 +10,9 @@ class QQuickWindow;
 namespace kinora::host {
 
 /// Quits the application once a frame that shows `target` (see topmostShown) is on screen: the
-/// end point of start-up timing. The item is looked for on the GUI thread after each animation
-/// step; the frame synchronised after that look is the first that holds it, and the application
-/// quits when that frame has been swapped. An empty target means the very first frame.
+/// end point of start-up timing. The item is looked for as each frame is synchronised (after its
+/// polish, with the GUI thread held), and the application quits when the first frame that holds
+/// it has been swapped. An empty target means the very first frame.
 class ShownFrameExit : public QObject {
     Q_OBJECT
 
@@ -20,12 +20,10 @@ public:
     ShownFrameExit(QQuickWindow& window, QString target);
 
 private:
-    void look();
-
     QQuickWindow& window_;
     QString target_;
-    /// Set on the GUI thread once the target shows; taken over by the next synchronisation,
-    /// whose frame then ends the run when swapped (render thread).
+    /// Set at the synchronisation of the first frame that shows the target; that frame ends the
+    /// run when it has been swapped (render thread).
     std::atomic<bool> seen_{false};
     std::atomic<bool> inFrame_{false};
 };

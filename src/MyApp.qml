@@ -1,6 +1,4 @@
 import QtQuick
-// The Basic style directly: the page stack needs no platform style, whose plugins would load first.
-import QtQuick.Controls.Basic
 import Kinora
 
 // The module's root view: the router's page stack in the host's theme.
@@ -33,7 +31,7 @@ Item {
         }
     }
 
-    StackView {
+    PageStack {
         id: stack
         objectName: "page-stack"
         anchors.fill: parent
@@ -45,20 +43,18 @@ Item {
         const pages = router.pages
         let shared = 0
         while (shared < stack.depth && shared < pages.length) {
-            const item = stack.get(shared, StackView.DontLoad)
+            const item = stack.get(shared)
             if (!item || !item.page || item.page.key !== pages[shared].key)
                 break
             shared++
         }
         if (shared === 0) {
-            stack.clear(StackView.Immediate)
+            stack.clear()
         } else if (stack.depth > shared) {
-            stack.pop(stack.get(shared - 1, StackView.DontLoad))
+            stack.popTo(shared - 1, true)
         }
-        for (let i = shared; i < pages.length; ++i) {
-            const transition = i === pages.length - 1 && shared > 0 ? StackView.PushTransition : StackView.Immediate
-            stack.push(pageHost, { page: pages[i] }, transition)
-        }
+        for (let i = shared; i < pages.length; ++i)
+            stack.push(pageHost, { page: pages[i] }, i === pages.length - 1 && shared > 0)
     }
 
     Component.onCompleted: syncStack()

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -181,6 +184,33 @@ TEST_F(QtFileCacheTest, EvictsTheLeastRecentlyUsedFilesPastTheBound) {
     server.route("/huge.mp4", {.body = bytes(3000, 'h')});
     EXPECT_TRUE(fetch(server.url("/huge.mp4")).error) << "a file larger than the cache is not kept";
     EXPECT_EQ(files().size(), 2);
+}
+
+TEST_F(QtFileCacheTest, FilesFromEarlierRunsServeAtOnceAndAreEvictedInTheOrderOfTheirLastUse) {
+    const QString dayOld = server.url("/day-old.mp4");
+    const QString twoDaysOld = server.url("/two-days-old.mp4");
+    const QString threeDaysOld = server.url("/three-days-old.mp4");
+    int daysAgo = 1;
+    for (const QString& url : {dayOld, twoDaysOld, threeDaysOld}) {
+        const QString path = dir.path() + QLatin1Char('/') + QtFileCache::fileNameFor(url);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes(1000, 'x'));
+        file.close();
+        std::filesystem::last_write_time(path.toStdString(),
+                                         std::filesystem::file_time_type::clock::now() -
+                                             std::chrono::hours(24 * daysAgo++));
+    }
+    makeCache(3500);
+    EXPECT_TRUE(cache->cachedFile(threeDaysOld.toStdString())) << "served before the folder is read";
+    processUntil([&] { return cache->folderRead(); });
+
+    server.route("/new.mp4", {.body = bytes(1000, 'n')});
+    ASSERT_TRUE(fetch(server.url("/new.mp4")).path);
+    EXPECT_EQ(cache->cachedFile(twoDaysOld.toStdString()), std::nullopt) << "the least recently used";
+    EXPECT_TRUE(cache->cachedFile(threeDaysOld.toStdString())) << "its use before the read counts";
+    EXPECT_TRUE(cache->cachedFile(dayOld.toStdString()));
+    EXPECT_EQ(cache->totalBytes(), 3000);
 }
 
 }  // namespace

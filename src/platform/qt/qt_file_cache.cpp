@@ -1,5 +1,6 @@
 #include "platform/qt/qt_file_cache.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -67,6 +69,36 @@ std::exception_ptr cacheError(Kind kind, const QString& message) {
     return std::make_exception_ptr(FileCacheError(kind, message.toStdString()));
 }
 
+/// A complete file of the folder.
+struct Entry {
+    QString name;
+    qint64 size = 0;
+};
+
+/// Reads the folder: its complete files in the order of their last use, oldest first. Deletes
+/// ".part" files left by downloads that a crash cut short. Touches nothing but the folder, so it
+/// may run on any thread.
+std::vector<Entry> readFolder(const QString& directory) {
+    std::vector<Entry> entries;
+    const QDir dir(directory);
+    if (!dir.exists()) {
+        return entries;
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QFileInfoList files =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& file : files) {
+        if (file.fileName().endsWith(kPartSuffix)) {
+            if (file.lastModified().secsTo(now) > kStalePartSeconds) {
+                QFile::remove(file.filePath());
+            }
+            continue;
+        }
+        entries.push_back(Entry{file.fileName(), file.size()});
+    }
+    return entries;
+}
+
 /// Why a download is refused.
 struct Refusal {
     Kind kind = Kind::download;
@@ -102,11 +134,25 @@ public:
         std::map<std::uint64_t, Completion<std::string>> waiters;
     };
 
+    /// Reads the folder on a worker thread, so that a large cache does not hold up the UI
+    /// thread at start; the first completed download reads it at once if that is not done yet.
+    void readFolderInBackground() {
+        QThreadPool::globalInstance()->start([weak = weak_from_this(), directory = directory_] {
+            std::vector<Entry> entries = readFolder(directory);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [weak, entries = std::move(entries)] {
+                if (const auto self = weak.lock()) {
+                    self->adoptIndex(entries);
+                }
+            }, Qt::QueuedConnection);
+        });
+    }
+
+    bool indexed() const { return indexed_; }
+
     std::optional<QString> lookup(const QString& url) {
         if (!isNetworkUrl(QUrl(url))) {
             return std::nullopt;
         }
-        ensureIndexed();
         const QString name = fileNameFor(url);
         const QString path = pathOf(name);
         const QFileInfo info(path);
@@ -114,7 +160,12 @@ public:
             forget(name);
             return std::nullopt;
         }
-        markUsed(name, info.size());
+        if (indexed_) {
+            markUsed(name, info.size());
+        } else {
+            // The reading may already have passed this file: its use is replayed on top.
+            usedBeforeRead_.push_back(name);
+        }
         std::error_code ignored;
         std::filesystem::last_write_time(fsPath(path), std::filesystem::file_time_type::clock::now(),
                                          ignored);
@@ -178,11 +229,6 @@ public:
     const qint64 maxBytes_;
 
 private:
-    struct Entry {
-        QString name;
-        qint64 size = 0;
-    };
-
     QString pathOf(const QString& name) const { return directory_ + QLatin1Char('/') + name; }
 
     void onReadyRead(Download& download) { consume(download); }
@@ -307,27 +353,26 @@ private:
         QFile::remove(download.tempPath);
     }
 
-    /// Reads the folder once: complete files in the order of their last use, oldest first.
+    /// Reads the folder now unless that is done.
     void ensureIndexed() {
+        if (!indexed_) {
+            adoptIndex(readFolder(directory_));
+        }
+    }
+
+    /// Takes over what a reading of the folder found, unless the folder was read before.
+    void adoptIndex(const std::vector<Entry>& entries) {
         if (indexed_) {
             return;
         }
         indexed_ = true;
-        const QDir dir(directory_);
-        if (!dir.exists()) {
-            return;
+        for (const Entry& entry : entries) {
+            markUsed(entry.name, entry.size);
         }
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        const QFileInfoList files =
-            dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
-        for (const QFileInfo& file : files) {
-            if (file.fileName().endsWith(kPartSuffix)) {
-                if (file.lastModified().secsTo(now) > kStalePartSeconds) {
-                    QFile::remove(file.filePath());
-                }
-                continue;
+        for (const QString& name : std::exchange(usedBeforeRead_, {})) {
+            if (const auto found = byName_.find(name); found != byName_.end()) {
+                markUsed(name, found->second->size);
             }
-            markUsed(file.fileName(), file.size());
         }
         evict({});
     }
@@ -369,13 +414,16 @@ private:
     std::uint64_t nextWaiter_ = 1;
 
     bool indexed_ = false;
+    std::vector<QString> usedBeforeRead_;
     std::list<Entry> recency_;
     std::map<QString, std::list<Entry>::iterator> byName_;
     qint64 totalBytes_ = 0;
 };
 
 QtFileCache::QtFileCache(QString directory, qint64 maxBytes)
-    : impl_(std::make_shared<Impl>(std::move(directory), maxBytes)) {}
+    : impl_(std::make_shared<Impl>(std::move(directory), maxBytes)) {
+    impl_->readFolderInBackground();
+}
 
 QtFileCache::~QtFileCache() = default;
 
@@ -436,6 +484,8 @@ QString QtFileCache::directory() const { return impl_->directory_; }
 qint64 QtFileCache::maxBytes() const { return impl_->maxBytes_; }
 
 qint64 QtFileCache::totalBytes() const { return impl_->totalBytes(); }
+
+bool QtFileCache::folderRead() const { return impl_->indexed(); }
 
 QString QtFileCache::defaultDirectory() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +

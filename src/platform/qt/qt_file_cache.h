@@ -22,6 +22,8 @@ namespace kinora::qt {
 /// - The folder is bounded (200 MB by default): after each completed download the least recently
 ///   used files are deleted until the total fits. The order survives restarts through the files'
 ///   modification times, which each use refreshes. A file larger than the bound is not cached.
+///   The folder is read on a worker thread when the cache is made (or at the first completed
+///   download, if that comes first); looking a file up never waits for it.
 /// - Concurrent requests for one URL share one download. A download that makes no progress for
 ///   30 s fails.
 ///
@@ -42,8 +44,10 @@ public:
 
     QString directory() const;
     qint64 maxBytes() const;
-    /// Bytes held by complete files.
+    /// Bytes held by complete files (reads the folder first if that is not done yet).
     qint64 totalBytes() const;
+    /// Whether the folder's files have been read.
+    bool folderRead() const;
 
     /// The platform cache folder + "/kinora-media".
     static QString defaultDirectory();

@@ -1,12 +1,15 @@
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QPointer>
 #include <QQmlProperty>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 
+#include "animation_clock.h"
 #include "navigation/router_provider.h"
 #include "ports/port_providers.h"
 #include "view_harness.h"
@@ -224,6 +227,79 @@ TEST_F(NavigationViews, ErrorScreenShowsTheFixedMessageNotTheErrorAndGoBackPops)
     view->tap(goBack);
     EXPECT_EQ(router()->pages().size(), 1U);
     EXPECT_EQ(navigator->closeRequests, 0);
+}
+
+TEST(PageStackView, SlidesPagesInAndOutHoldsTapsBackMeanwhileAndKeepsOnlyTheTopShown) {
+    AnimationClock clock;
+    ViewHarness view;
+    QQuickItem* stack = view.load(QStringLiteral(R"(import QtQuick
+import Kinora
+PageStack {
+    Component {
+        id: page
+        Rectangle {
+            property string name
+            property int taps: 0
+            objectName: name
+            MouseArea { anchors.fill: parent; onClicked: parent.taps++ }
+        }
+    }
+    function open(name, animated) { push(page, { name: name }, animated) }
+})"));
+    ASSERT_NE(stack, nullptr);
+    const auto open = [&](const char* name, bool animated) {
+        QMetaObject::invokeMethod(stack, "open", Q_ARG(QVariant, QString::fromLatin1(name)), Q_ARG(QVariant, animated));
+    };
+    const auto shownPages = [&] {
+        QStringList names;
+        for (const char* name : {"first", "second", "third", "fourth"}) {
+            if (QQuickItem* page = view.find(QString::fromLatin1(name)); page != nullptr && page->isVisible()) {
+                names << QString::fromLatin1(name);
+            }
+        }
+        return names;
+    };
+    // Once the window renders, Qt may drive the slide in real time instead of the test's clock.
+    const auto slideEnds = [&] {
+        return QTest::qWaitFor([&] {
+            clock.advance(16ms);
+            return !stack->property("busy").toBool();
+        }, 5000);
+    };
+
+    open("first", false);
+    QQuickItem* first = view.find(QStringLiteral("first"));
+    open("second", true);
+    EXPECT_TRUE(stack->property("busy").toBool());
+    EXPECT_EQ(shownPages(), (QStringList{"first", "second"}));
+    view.tap(first);
+    EXPECT_EQ(first->property("taps").toInt(), 0) << "no taps while pages slide";
+    ASSERT_TRUE(slideEnds());
+    EXPECT_EQ(shownPages(), QStringList{"second"});
+    QQuickItem* second = view.find(QStringLiteral("second"));
+    EXPECT_EQ(second->x(), 0);
+    view.tap(second);
+    EXPECT_EQ(second->property("taps").toInt(), 1);
+
+    QMetaObject::invokeMethod(stack, "popTo", Q_ARG(QVariant, 0), Q_ARG(QVariant, true));
+    EXPECT_EQ(stack->property("depth").toInt(), 1);
+    EXPECT_EQ(stack->property("currentItem").value<QQuickItem*>(), first);
+    QPointer<QQuickItem> popped = second;
+    ASSERT_TRUE(slideEnds());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popped.isNull()) << "a popped page is deleted once it has slid out";
+    EXPECT_EQ(shownPages(), QStringList{"first"});
+    EXPECT_EQ(first->x(), 0);
+
+    open("third", true);
+    open("fourth", true);  // ends the slide of "third" at once
+    ASSERT_TRUE(slideEnds());
+    EXPECT_EQ(stack->property("depth").toInt(), 3);
+    EXPECT_EQ(shownPages(), QStringList{"fourth"});
+
+    QMetaObject::invokeMethod(stack, "clear");
+    EXPECT_EQ(stack->property("depth").toInt(), 0);
+    EXPECT_EQ(stack->property("currentItem").value<QQuickItem*>(), nullptr);
 }
 
 TEST(CachedImageView, WithoutAUrlShowsTheEmptyImage) {
