@@ -186,7 +186,7 @@ TEST_F(QtFileCacheTest, EvictsTheLeastRecentlyUsedFilesPastTheBound) {
     EXPECT_EQ(files().size(), 2);
 }
 
-TEST_F(QtFileCacheTest, FilesFromEarlierRunsServeAtOnceAndAreEvictedInTheOrderOfTheirLastUse) {
+TEST_F(QtFileCacheTest, FilesFromEarlierRunsAreEvictedInTheOrderOfTheirLastUseOnceTheFolderIsRead) {
     const QString dayOld = server.url("/day-old.mp4");
     const QString twoDaysOld = server.url("/two-days-old.mp4");
     const QString threeDaysOld = server.url("/three-days-old.mp4");
@@ -202,11 +202,12 @@ TEST_F(QtFileCacheTest, FilesFromEarlierRunsServeAtOnceAndAreEvictedInTheOrderOf
                                              std::chrono::hours(24 * daysAgo++));
     }
     makeCache(3500);
-    EXPECT_TRUE(cache->cachedFile(threeDaysOld.toStdString())) << "served before the folder is read";
-    processUntil([&] { return cache->folderRead(); });
+    EXPECT_TRUE(cache->cachedFile(threeDaysOld.toStdString()));
+    EXPECT_FALSE(cache->folderRead()) << "a lookup reads only its own file";
 
     server.route("/new.mp4", {.body = bytes(1000, 'n')});
     ASSERT_TRUE(fetch(server.url("/new.mp4")).path);
+    ASSERT_TRUE(processUntil([&] { return cache->folderRead(); }));
     EXPECT_EQ(cache->cachedFile(twoDaysOld.toStdString()), std::nullopt) << "the least recently used";
     EXPECT_TRUE(cache->cachedFile(threeDaysOld.toStdString())) << "its use before the read counts";
     EXPECT_TRUE(cache->cachedFile(dayOld.toStdString()));

@@ -134,9 +134,13 @@ public:
         std::map<std::uint64_t, Completion<std::string>> waiters;
     };
 
-    /// Reads the folder on a worker thread, so that a large cache does not hold up the UI
-    /// thread at start; the first completed download reads it at once if that is not done yet.
+    /// Starts reading the folder on a worker thread, once: a large cache holds up neither the
+    /// UI thread nor start-up, where only lookups come, which need no reading.
     void readFolderInBackground() {
+        if (indexed_ || reading_) {
+            return;
+        }
+        reading_ = true;
         QThreadPool::globalInstance()->start([weak = weak_from_this(), directory = directory_] {
             std::vector<Entry> entries = readFolder(directory);
             QMetaObject::invokeMethod(QCoreApplication::instance(), [weak, entries = std::move(entries)] {
@@ -160,12 +164,7 @@ public:
             forget(name);
             return std::nullopt;
         }
-        if (indexed_) {
-            markUsed(name, info.size());
-        } else {
-            // The reading may already have passed this file: its use is replayed on top.
-            usedBeforeRead_.push_back(name);
-        }
+        use(name, info.size());
         std::error_code ignored;
         std::filesystem::last_write_time(fsPath(path), std::filesystem::file_time_type::clock::now(),
                                          ignored);
@@ -177,6 +176,7 @@ public:
         if (const auto found = downloads_.find(url); found != downloads_.end()) {
             return *found->second;
         }
+        readFolderInBackground();
         if (!QDir().mkpath(directory_)) {
             throw FileCacheError(Kind::storage, "cannot create the cache folder");
         }
@@ -312,9 +312,11 @@ private:
             fail(download, {Kind::storage, QStringLiteral("cannot write to the cache folder")});
             return;
         }
-        ensureIndexed();
-        markUsed(download.name, download.received);
-        evict(download.name);
+        // Until the folder has been read, what to evict is not known: that waits for the reading.
+        use(download.name, download.received);
+        if (indexed_) {
+            evict(download.name);
+        }
 
         const auto self = shared_from_this();  // a waiter may let the cache go
         const std::unique_ptr<Download> done = take(download.url);
@@ -369,12 +371,20 @@ private:
         for (const Entry& entry : entries) {
             markUsed(entry.name, entry.size);
         }
-        for (const QString& name : std::exchange(usedBeforeRead_, {})) {
-            if (const auto found = byName_.find(name); found != byName_.end()) {
-                markUsed(name, found->second->size);
-            }
+        // The reading may have passed these files before they were used or written.
+        for (const Entry& entry : std::exchange(usedBeforeRead_, {})) {
+            markUsed(entry.name, entry.size);
         }
         evict({});
+    }
+
+    /// Puts the file last in the order of use; before the folder is read, once it is.
+    void use(const QString& name, qint64 size) {
+        if (indexed_) {
+            markUsed(name, size);
+        } else {
+            usedBeforeRead_.push_back(Entry{name, size});
+        }
     }
 
     void markUsed(const QString& name, qint64 size) {
@@ -414,16 +424,15 @@ private:
     std::uint64_t nextWaiter_ = 1;
 
     bool indexed_ = false;
-    std::vector<QString> usedBeforeRead_;
+    bool reading_ = false;
+    std::vector<Entry> usedBeforeRead_;
     std::list<Entry> recency_;
     std::map<QString, std::list<Entry>::iterator> byName_;
     qint64 totalBytes_ = 0;
 };
 
 QtFileCache::QtFileCache(QString directory, qint64 maxBytes)
-    : impl_(std::make_shared<Impl>(std::move(directory), maxBytes)) {
-    impl_->readFolderInBackground();
-}
+    : impl_(std::make_shared<Impl>(std::move(directory), maxBytes)) {}
 
 QtFileCache::~QtFileCache() = default;
 

@@ -22,8 +22,8 @@ namespace kinora::qt {
 /// - The folder is bounded (200 MB by default): after each completed download the least recently
 ///   used files are deleted until the total fits. The order survives restarts through the files'
 ///   modification times, which each use refreshes. A file larger than the bound is not cached.
-///   The folder is read on a worker thread when the cache is made (or at the first completed
-///   download, if that comes first); looking a file up never waits for it.
+///   The folder is read on a worker thread when the first download starts, and eviction waits
+///   for that reading; looking a file up never reads the folder.
 /// - Concurrent requests for one URL share one download. A download that makes no progress for
 ///   30 s fails.
 ///
