@@ -2,20 +2,26 @@ import QtQuick
 import Kinora
 
 // A network picture through the shared file cache, in a box of the given size: a spinner while
-// it loads, an error mark if it fails, the empty-image placeholder without a URL.
+// it loads (once that takes longer than 150 ms), an error mark if it fails, the empty-image
+// placeholder without a URL.
 Item {
     id: root
 
     property string url
     property int fillMode: Image.PreserveAspectFit
+    // Set once a picture has been loading for a while; only then does the spinner show.
+    property bool slowLoading: false
 
     objectName: "cached-image"
     implicitWidth: 100
     implicitHeight: 100
 
-    EmptyImage {
+    // The placeholder and the error mark are built only when they show: a list of pictures
+    // does not lay out a hidden text and picture per row.
+    Loader {
         anchors.fill: parent
-        visible: root.url === ""
+        active: root.url === ""
+        sourceComponent: EmptyImage {}
     }
 
     Image {
@@ -24,33 +30,48 @@ Item {
         anchors.fill: parent
         visible: root.url !== ""
         asynchronous: true
+        autoTransform: true
         fillMode: root.fillMode
         source: root.url === "" ? "" : ImageSources.cached(root.url)
         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
         sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+        onStatusChanged: if (status !== Image.Loading) root.slowLoading = false
     }
 
-    Spinner {
-        anchors.centerIn: parent
-        visible: root.url !== "" && picture.status === Image.Loading
-        color: Theme.primary
+    // A picture from the cache is there within milliseconds: the spinner shows only when loading
+    // takes longer, and is built only then (by URL, so that the shapes it draws with are loaded
+    // with the first slow picture, not with every screen that shows one).
+    Timer {
+        interval: 150
+        running: picture.status === Image.Loading
+        onTriggered: root.slowLoading = true
     }
 
-    Rectangle {
-        objectName: "cached-image-error"
+    Loader {
+        objectName: "cached-image-spinner"
         anchors.centerIn: parent
-        width: 24
-        height: 24
-        radius: 12
-        visible: root.url !== "" && picture.status === Image.Error
-        color: Theme.textColor
+        active: root.slowLoading && picture.status === Image.Loading
+        source: "Spinner.qml"
+        onLoaded: item.color = Qt.binding(() => Theme.primary)
+    }
 
-        Text {
-            anchors.centerIn: parent
-            text: "!"
-            color: Theme.surfaceColor
-            font.pixelSize: 16
-            font.bold: true
+    Loader {
+        anchors.centerIn: parent
+        active: root.url !== "" && picture.status === Image.Error
+        sourceComponent: Rectangle {
+            objectName: "cached-image-error"
+            width: 24
+            height: 24
+            radius: 12
+            color: Theme.textColor
+
+            Text {
+                anchors.centerIn: parent
+                text: "!"
+                color: Theme.surfaceColor
+                font.pixelSize: 16
+                font.bold: true
+            }
         }
     }
 }

@@ -32,5 +32,9 @@ BorderImage {
     horizontalTileMode: BorderImage.Stretch
     verticalTileMode: BorderImage.Stretch
     cache: true
-    source: "image://kinora-shadow/" + corner + "/" + blur + "/" + pad + "/" + String(color).slice(1)
+    // Drawn only once it shows and its parent has its size: a hidden shadow, or one whose parent
+    // is still being laid out, would draw a texture for nothing.
+    source: visible && parent && parent.width > 0 && parent.height > 0
+        ? "image://kinora-shadow/" + corner + "/" + blur + "/" + pad + "/" + String(color).slice(1)
+        : ""
 }

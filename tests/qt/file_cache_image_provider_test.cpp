@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "file_cache_test_server.h"
+#include "platform/qt/image_sources.h"
 #include "platform/qt/qt_file_cache.h"
 
 namespace kinora::qt {
@@ -86,6 +88,26 @@ TEST_F(CachedImageProviderTest, AFailedDownloadOrAFileThatIsNoPictureEndsWithAnE
     const Result garbage = load(server.url("/pics/garbage.png"));
     EXPECT_TRUE(garbage.image.isNull());
     EXPECT_FALSE(garbage.error.isEmpty());
+}
+
+TEST(ImageSourcesTest, APictureTheCacheHoldsLoadsFromItsFileAnyOtherThroughTheCache) {
+    QTemporaryDir dir;
+    MediaServer server;
+    server.route("/pics/knee.png", {.body = png(40, 20)});
+    auto cache = std::make_shared<QtFileCache>(dir.path());
+    QQmlEngine engine;
+    ImageSources sources(&engine);
+    const QString url = server.url("/pics/knee.png");
+    EXPECT_EQ(sources.cached(url), QUrl(url)) << "without the provider, the network URL";
+
+    installCachedImageProvider(engine, cache);
+    EXPECT_EQ(sources.cached(url), QUrl(QStringLiteral("image://kinora-cache/") +
+                                        QString::fromLatin1(QUrl::toPercentEncoding(url))));
+    std::optional<std::string> path;
+    auto download = start(awaitCallback(cache->getFile(url.toStdString())),
+                          [&path](std::string file) { path = std::move(file); }, [](std::exception_ptr) {});
+    ASSERT_TRUE(processUntil([&] { return path.has_value(); }));
+    EXPECT_EQ(sources.cached(url), QUrl::fromLocalFile(QString::fromStdString(*path)));
 }
 
 }  // namespace

@@ -168,6 +168,13 @@ QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id
     return response;
 }
 
+std::optional<QString> CachedImageProvider::localCopy(const QString& url) const {
+    if (const auto path = cache_->cachedFile(url.toStdString())) {
+        return QString::fromStdString(*path);
+    }
+    return std::nullopt;
+}
+
 void installCachedImageProvider(QQmlEngine& engine, std::shared_ptr<FileCache> cache) {
     engine.addImageProvider(QString::fromLatin1(kCachedImageProviderId),
                             new CachedImageProvider(std::move(cache)));

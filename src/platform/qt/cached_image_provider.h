@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/task.h"
 #include "ports/file_cache.h"
@@ -18,7 +19,8 @@ namespace kinora::qt {
 inline constexpr const char* kCachedImageProviderId = "kinora-cache";
 
 /// Network pictures through the shared file cache: the file is downloaded (or found) by the
-/// cache on the UI thread and decoded on a worker thread, scaled to the requested size.
+/// cache on the UI thread and decoded on a worker thread, scaled to the requested size. Views
+/// load a picture that the cache already holds straight from its file (see ImageSources).
 class CachedImageProvider final : public QQuickAsyncImageProvider {
 public:
     explicit CachedImageProvider(std::shared_ptr<FileCache> cache);
@@ -26,6 +28,9 @@ public:
 
     /// `id` is the percent-encoded network URL.
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+
+    /// The file of `url` when the cache has it (UI thread).
+    std::optional<QString> localCopy(const QString& url) const;
 
 private:
     std::shared_ptr<FileCache> cache_;

@@ -7,10 +7,13 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include "platform/qt/cached_image_provider.h"
+
 namespace kinora::qt {
 
-/// Where views load network pictures from: through the module's shared file cache when the
-/// engine has it ("image://kinora-cache/<percent-encoded URL>"), straight from the URL otherwise.
+/// Where views load network pictures from: the file cache's copy when it has one (a local file,
+/// which the engine reads on its loading thread), otherwise through the cache when the engine has
+/// it ("image://kinora-cache/<percent-encoded URL>"), straight from the URL without it.
 class ImageSources : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +29,13 @@ public:
         if (url.isEmpty()) {
             return {};
         }
-        if (engine_ != nullptr && engine_->imageProvider(QStringLiteral("kinora-cache")) != nullptr) {
+        const auto* provider = engine_ != nullptr
+            ? dynamic_cast<CachedImageProvider*>(engine_->imageProvider(QString::fromLatin1(kCachedImageProviderId)))
+            : nullptr;
+        if (provider != nullptr) {
+            if (const auto path = provider->localCopy(url)) {
+                return QUrl::fromLocalFile(*path);
+            }
             return QUrl(QStringLiteral("image://kinora-cache/") +
                         QString::fromLatin1(QUrl::toPercentEncoding(url)));
         }

@@ -153,8 +153,7 @@ TEST_F(AssessmentScreens, ListCountsAndMarksOnlyAnsweredAssessmentsAndOpensThePr
                 mark = candidate;
             }
         }
-        ASSERT_NE(mark, nullptr);
-        EXPECT_EQ(mark->isVisible(), expectedMarks[i]) << "row " << i;
+        EXPECT_EQ(mark != nullptr && mark->isVisible(), expectedMarks[i]) << "row " << i;
     }
 
     view.tap(items[2]);

@@ -81,10 +81,12 @@ RoundedContainer {
             width: parts.unit
             height: parent.height
 
-            AssessmentIconStatus {
+            // Built only for answered assessments, by URL, so that a list without marks does
+            // not load the shapes that draw them.
+            Loader {
                 anchors.centerIn: parent
-                diameter: 25
-                visible: root.hasUserData
+                active: root.hasUserData
+                source: "AssessmentIconStatus.qml"
             }
         }
     }

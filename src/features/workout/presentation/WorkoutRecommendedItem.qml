@@ -37,6 +37,7 @@ RoundedContainer {
             anchors.fill: parent
             visible: root.imageUrl !== ""
             asynchronous: true
+            autoTransform: true
             fillMode: Image.PreserveAspectCrop
             source: root.imageUrl === "" ? "" : ImageSources.cached(root.imageUrl)
             sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
