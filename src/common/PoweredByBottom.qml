@@ -31,10 +31,11 @@ Rectangle {
         }
 
         Image {
+            objectName: "powered-by-logo"
             anchors.verticalCenter: parent.verticalCenter
             height: 16
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/assets/kinora_logo_small.png"
+            source: "image://kinora-asset/assets/kinora_logo_small.png"
             sourceSize.height: Math.ceil(16 * Screen.devicePixelRatio)
             smooth: true
         }

@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/qt/image_reading.h"
+
 namespace kinora::qt {
 
 namespace {
@@ -88,25 +90,11 @@ private:
     std::shared_ptr<ImageResult> result_;
 };
 
-/// The picture at `path`, scaled down to fit `requested` when a size is asked for (a zero side
-/// follows the picture's proportions).
+/// The picture at `path`, scaled down to fit `requested`; an error text when it cannot be read.
 QImage decode(const QString& path, const QSize& requested, QString& error) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QSize natural = reader.size();
-    if (natural.isValid() && (requested.width() > 0 || requested.height() > 0)) {
-        QSize target = requested;
-        if (target.width() <= 0) {
-            target.setWidth(natural.width() * target.height() / natural.height());
-        } else if (target.height() <= 0) {
-            target.setHeight(natural.height() * target.width() / natural.width());
-        }
-        const QSize scaled = natural.scaled(target, Qt::KeepAspectRatio);
-        if (scaled.width() < natural.width() && !scaled.isEmpty()) {
-            reader.setScaledSize(scaled);
-        }
-    }
-    QImage image = reader.read();
+    QImage image = readScaledDown(reader, requested);
     if (image.isNull()) {
         error = QStringLiteral("cannot decode the picture: ") + reader.errorString();
     }

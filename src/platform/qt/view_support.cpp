@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
@@ -14,6 +15,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/qt/image_reading.h"
+
 namespace kinora::qt {
 
 namespace {
@@ -22,6 +25,23 @@ QColor colorFromKey(const QString& key) {
     QColor color(QStringLiteral("#") + key);
     return color.isValid() ? color : QColor(Qt::black);
 }
+
+/// "<asset path>": a picture of the module's own (PNG, JPEG), scaled down to the requested size.
+/// Going through a provider keeps the engine from loading every image plug-in to look the file
+/// up, which it does for the first picture it loads by file or resource URL.
+class AssetImageProvider final : public QQuickImageProvider {
+public:
+    AssetImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
+        QImageReader reader(id.startsWith(QLatin1String(":/")) ? id : QLatin1String(":/") + id);
+        const QImage image = readScaledDown(reader, requestedSize);
+        if (size != nullptr) {
+            *size = image.size();
+        }
+        return image;
+    }
+};
 
 /// "<colour>/<asset path>": the SVG rendered at the requested size, every pixel in the colour
 /// with the picture's own coverage.
@@ -193,6 +213,9 @@ void installViewSupport(QQmlEngine& engine) {
     loadModuleFonts();
     if (engine.imageProvider(QStringLiteral("kinora-icon")) == nullptr) {
         engine.addImageProvider(QStringLiteral("kinora-icon"), new TintedIconProvider);
+    }
+    if (engine.imageProvider(QStringLiteral("kinora-asset")) == nullptr) {
+        engine.addImageProvider(QStringLiteral("kinora-asset"), new AssetImageProvider);
     }
     if (engine.imageProvider(QStringLiteral("kinora-shadow")) == nullptr) {
         engine.addImageProvider(QStringLiteral("kinora-shadow"), new ShadowProvider);

@@ -302,6 +302,16 @@ PageStack {
     EXPECT_EQ(stack->property("currentItem").value<QQuickItem*>(), nullptr);
 }
 
+TEST(PoweredByBottomView, ShowsTheLogoAtItsHeightInItsProportions) {
+    ViewHarness view;
+    ASSERT_NE(view.load(QStringLiteral("import Kinora\nPoweredByBottom { width: 390 }")), nullptr);
+    QQuickItem* logo = view.find(QStringLiteral("powered-by-logo"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->property("status").toInt(), 1) << "Image.Ready";
+    EXPECT_EQ(logo->height(), 16);
+    EXPECT_NEAR(logo->width(), 16.0 * 178 / 48, 1.0);
+}
+
 TEST(CachedImageView, WithoutAUrlShowsTheEmptyImage) {
     ViewHarness view;
     ASSERT_NE(view.load(QStringLiteral("import Kinora\nCachedImage { width: 200; height: 120 }")), nullptr);

@@ -95,7 +95,7 @@ Rectangle {
                 objectName: "directory-assessments"
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "Assessments"
-                picture: "qrc:/assets/assessments_thumbnail.png"
+                picture: "image://kinora-asset/assets/assessments_thumbnail.png"
                 highlightColor: Theme.assessments
                 onTapped: KinoraNavigation.push("/assessments")
             }
@@ -124,7 +124,7 @@ Rectangle {
                 objectName: "directory-prescriptions"
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "Prescriptions"
-                picture: "qrc:/assets/prescriptions_thumbnail.png"
+                picture: "image://kinora-asset/assets/prescriptions_thumbnail.png"
                 highlightColor: Theme.prescriptions
                 onTapped: KinoraNavigation.push("/prescriptions")
             }

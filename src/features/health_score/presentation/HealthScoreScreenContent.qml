@@ -61,7 +61,7 @@ StackedPageFrame {
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: 24
                         fillMode: Image.PreserveAspectFit
-                        source: "qrc:/assets/kinora_logo_small.png"
+                        source: "image://kinora-asset/assets/kinora_logo_small.png"
                         sourceSize.height: Math.ceil(24 * Screen.devicePixelRatio)
                         smooth: true
                         Accessible.role: Accessible.Graphic
