@@ -16,10 +16,9 @@ ShownFrameExit::ShownFrameExit(QQuickWindow& window, QString target)
         if (!seen_ && topmostShown(window_, target_) != nullptr) {
             seen_ = true;
         }
-        inFrame_ = seen_.load();
     }, Qt::DirectConnection);
     connect(&window_, &QQuickWindow::frameSwapped, this, [this] {
-        if (inFrame_) {
+        if (seen_) {
             QMetaObject::invokeMethod(qApp, &QGuiApplication::quit, Qt::QueuedConnection);
         }
     }, Qt::DirectConnection);

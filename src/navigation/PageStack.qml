@@ -28,12 +28,10 @@ Item {
         page.width = Qt.binding(() => stack.width)
         page.height = Qt.binding(() => stack.height)
         pages = pages.concat([page])
-        if (animated && below) {
-            startSlide(page, stack.width, 0, below, 0, -stack.width, null)
-        } else {
-            page.x = 0
+        if (animated && below)
+            startSlide(page, stack.width, below, -stack.width, null)
+        else
             hideAllBut(page)
-        }
     }
 
     // Removes the pages above `index`; the page there shows again.
@@ -51,7 +49,7 @@ Item {
                 page.destroy()
         }
         if (animated)
-            startSlide(top, -stack.width, 0, shown, 0, stack.width, shown)
+            startSlide(top, -stack.width, shown, stack.width, shown)
         else
             top.x = 0
     }
@@ -64,15 +62,14 @@ Item {
         pages = []
     }
 
-    function startSlide(entering, enterFrom, enterTo, exiting, exitFrom, exitTo, destroyAfter) {
+    // `entering` slides from `enterFrom` to its place, `exiting` from its place to `exitTo`.
+    function startSlide(entering, enterFrom, exiting, exitTo, destroyAfter) {
         entering.visible = true
         exiting.visible = true
         slide.entering = entering
         slide.exiting = exiting
         slide.destroyAfter = destroyAfter
         enterAnimation.from = enterFrom
-        enterAnimation.to = enterTo
-        exitAnimation.from = exitFrom
         exitAnimation.to = exitTo
         slide.start()
     }
@@ -114,6 +111,7 @@ Item {
             id: enterAnimation
             target: slide.entering
             property: "x"
+            to: 0
             duration: stack.slideDuration
             easing.type: Easing.OutCubic
         }
@@ -121,6 +119,7 @@ Item {
             id: exitAnimation
             target: slide.exiting
             property: "x"
+            from: 0
             duration: stack.slideDuration
             easing.type: Easing.OutCubic
         }
