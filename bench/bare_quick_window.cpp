@@ -6,6 +6,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQuickWindow window;
@@ -20,7 +24,16 @@ int main(int argc, char** argv) {
     }
     item->setParentItem(window.contentItem());
     item->setSize(window.size());
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, &QGuiApplication::quit, Qt::QueuedConnection);
+    // Like the demo host's --exit-on-frame-showing: the wall clock at the first frame, then quit.
+    std::atomic<bool> swapped{false};
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&swapped] {
+        if (!swapped.exchange(true)) {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "shown at %lld ns\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            QMetaObject::invokeMethod(qApp, &QGuiApplication::quit, Qt::QueuedConnection);
+        }
+    }, Qt::DirectConnection);
     window.show();
     return QGuiApplication::exec();
 }

@@ -5,8 +5,10 @@
 #   empty-keys   the demo host without keys, to the frame showing the empty-keys page;
 #   list         the demo host on the assessments list, to the frame showing the first assessment
 #                read from a sample backend on loopback (started here, with its own database).
-# Prints the median wall time and the median peak memory (max RSS) of each over RUNS runs (after
-# WARMUP unmeasured ones), and their ratios to the bare window.
+# Each program prints the wall clock when that frame has been swapped ("shown at <ns>") and then
+# quits. Prints, over RUNS runs (after WARMUP unmeasured ones), the median time from start to that
+# frame, the median time to the end of the process (which adds quitting), the median peak memory
+# (max RSS), and their ratios to the bare window. The budgets apply to the time to the frame.
 #
 # Run from the repository root after
 #   cmake --preset bench && cmake --build --preset bench -j2 \
@@ -31,8 +33,9 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 work=$(mktemp -d)
-# A cache folder of its own, filled by the warm-up runs: what earlier runs left (thumbnails of
-# other backends, shader caches) does not weigh on these.
+# A cache folder of its own, filled before the runs (the list's thumbnails, the shader caches) as a
+# returning user's would be: what earlier runs left (thumbnails of other backends) does not weigh
+# on these.
 export XDG_CACHE_HOME="$work/cache"
 backend_pid=
 cleanup() {
@@ -62,19 +65,24 @@ if [[ -n ${BASELINE:-} ]]; then
     cases+=(empty-keys@base list@base)
 fi
 
-# One run: "<milliseconds> <max RSS in KiB>".
+# One run: "<ms to the frame> <ms to the end> <max RSS in KiB>".
 measure() {
-    local start end
+    local start end shown
     start=$(date +%s%N)
     # A run that never shows its target would hang: 20 s is far beyond any start-up.
     timeout 20 /usr/bin/time -f '%M' -o "$work/rss" $1 >/dev/null 2>"$work/stderr" ||
         { echo "failed: $1" >&2; cat "$work/stderr" >&2; exit 1; }
     end=$(date +%s%N)
-    echo "$(( (end - start) / 1000000 )) $(cat "$work/rss")"
+    shown=$(sed -n 's/^shown at \([0-9]*\) ns$/\1/p' "$work/stderr" | head -1)
+    [[ -n $shown ]] || { echo "no frame reported: $1" >&2; cat "$work/stderr" >&2; exit 1; }
+    echo "$(( (shown - start) / 1000000 )) $(( (end - start) / 1000000 )) $(cat "$work/rss")"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# Three seconds on the list let every thumbnail it shows reach the media cache.
+timeout 20 ${commands[list]/--exit-on-frame-showing assessment-item-label/--exit-after 3} >/dev/null 2>&1 ||
+    { echo "the list did not run" >&2; exit 1; }
 for name in "${cases[@]}"; do
     for _ in $(seq 1 "$warmup"); do measure "${commands[$name]}" >/dev/null; done
     : >"$work/$name.runs"
@@ -83,17 +91,19 @@ done
 for _ in $(seq 1 "$runs"); do
     for name in "${cases[@]}"; do measure "${commands[$name]}" >>"$work/$name.runs"; done
 done
-declare -A ms rss
+declare -A shown ended rss
 for name in "${cases[@]}"; do
-    ms[$name]=$(cut -d' ' -f1 "$work/$name.runs" | median)
-    rss[$name]=$(cut -d' ' -f2 "$work/$name.runs" | median)
+    shown[$name]=$(cut -d' ' -f1 "$work/$name.runs" | median)
+    ended[$name]=$(cut -d' ' -f2 "$work/$name.runs" | median)
+    rss[$name]=$(cut -d' ' -f3 "$work/$name.runs" | median)
 done
 
-printf '%-16s %10s %8s %10s %8s\n' case "median ms" "× bare" "max RSS" "× bare"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+printf '%-16s %10s %7s %10s %7s %10s %7s\n' case "frame ms" "× bare" "end ms" "× bare" "max RSS" "× bare"
 for name in "${cases[@]}"; do
-    printf '%-16s %10s %8s %7s MiB %8s\n' "$name" "${ms[$name]}" \
-        "$(awk -v a="${ms[$name]}" -v b="${ms[bare]}" 'BEGIN { printf "%.2f", a / b }')" \
-        "$(awk -v k="${rss[$name]}" 'BEGIN { printf "%.0f", k / 1024 }')" \
-        "$(awk -v a="${rss[$name]}" -v b="${rss[bare]}" 'BEGIN { printf "%.2f", a / b }')"
+    printf '%-16s %10s %7s %10s %7s %6s MiB %7s\n' "$name" \
+        "${shown[$name]}" "$(ratio "${shown[$name]}" "${shown[bare]}")" \
+        "${ended[$name]}" "$(ratio "${ended[$name]}" "${ended[bare]}")" \
+        "$(awk -v k="${rss[$name]}" 'BEGIN { printf "%.1f", k / 1024 }')" "$(ratio "${rss[$name]}" "${rss[bare]}")"
 done
-echo "($runs runs each after $warmup warm-up runs; budget: empty-keys ≤ 1.10×, list ≤ 1.30× time, list ≤ 1.15× memory)"
+echo "($runs runs each after $warmup warm-up runs; budget: empty-keys ≤ 1.10×, list ≤ 1.30× time to the frame, list ≤ 1.15× memory)"

@@ -44,8 +44,8 @@ else()
     target_compile_definitions(kinora_module PUBLIC KINORA_STATIC PRIVATE KINORA_STATIC_LIBRARY)
     target_include_directories(kinora_module PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(kinora_module PUBLIC nlohmann_json::nlohmann_json
-        Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Network Qt6::Svg Qt6::Multimedia)
-    set(kinora_qt_components Core Gui Qml Quick QuickControls2 Network Svg Multimedia)
+        Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Network Qt6::Svg Qt6::Multimedia Qt6::DBus)
+    set(kinora_qt_components Core Gui Qml Quick QuickControls2 Network Svg Multimedia DBus)
 endif()
 set_target_properties(kinora_module PROPERTIES OUTPUT_NAME kinora-module EXPORT_NAME Module AUTOMOC ON
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON POSITION_INDEPENDENT_CODE ON)

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -70,9 +71,6 @@ bool DemoHost::heardPlay(const QString& text) const {
 void DemoHost::start() {
     openModule();
     // Over the relay the configuration comes from outside, whenever it comes: show at once.
-    // Otherwise the window shows once the module has its configuration, so that its first
-    // frame is the configured start page (not the page for missing keys), and the start page's
-    // first request is on its way while the first frame is drawn.
     if (options_.stdioRelay) {
         window_.show();
     }
@@ -82,24 +80,42 @@ void DemoHost::openModule() {
     if (hostPage_ != nullptr) {
         hostPage_->setVisible(false);
     }
-    module_.showIn(window_);
-    if (!options_.stdioRelay) {
-        sendConfiguration();
+    if (options_.stdioRelay) {
+        module_.showIn(window_);
+        return;
     }
+    // The configuration goes first, so that the root view starts on the configured start page
+    // instead of building the page for missing keys on the way.
+    sendConfiguration();
 }
 
 void DemoHost::sendConfiguration() {
     const std::string configuration = options_.configuration.dump();
     pendingCall_ = kinora::start(
-        channel_.invokeMethod("getResult", EncodableValue(configuration)), [this](EncodableValue) { window_.show(); },
+        channel_.invokeMethod("getResult", EncodableValue(configuration)), [this](EncodableValue) { showModule(); },
         [this](std::exception_ptr error) {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "kinora-demo-host: the module refused the configuration: %s\n", e.what());
             }
-            window_.show();
+            showModule();
         });
+}
+
+void DemoHost::showModule() {
+    module_.showIn(window_);
+    showWhenSettled();
+}
+
+// The first frame blocks this thread while the window's graphics start, which takes longer than
+// a nearby backend needs for the start page's answers. Holding the window back until the module
+// has settled puts the start page with its content into the first frame (no loading view for a
+// moment, and no second frame to wait for); a slow backend holds it back no more than the limit,
+// after which the page shows its loading view as it would have.
+void DemoHost::showWhenSettled() {
+    QTimer::singleShot(kSettleLimit, &window_, [this] { window_.show(); });
+    module_.whenSettled([this] { window_.show(); });
 }
 
 void DemoHost::closeModule() {

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 #include "core/task.h"
@@ -28,7 +29,8 @@ public:
     QQuickWindow& window() { return window_; }
     KinoraModule& module() { return module_; }
 
-    /// Opens the module and shows the window (once the module has taken the configuration).
+    /// Opens the module and shows the window (once the module has taken the configuration and
+    /// settled).
     void start();
     /// Whether the module has asked to play a source containing `text` (with --log-audio).
     bool heardPlay(const QString& text) const;
@@ -40,11 +42,16 @@ private:
     void openModule();
     void closeModule();
     void sendConfiguration();
+    void showModule();
+    void showWhenSettled();
     void showHostPage();
 
+    static constexpr std::chrono::milliseconds kSettleLimit{150};
+
     HostOptions options_;
-    QQuickWindow window_;
+    // The module first: what it starts in the background runs while the window sets up its graphics.
     KinoraModule module_;
+    QQuickWindow window_;
     MethodChannel channel_;
     /// The host page's own engine, made when the module first closes.
     std::unique_ptr<QQmlEngine> hostEngine_;

@@ -5,6 +5,9 @@
 
 #include "host/item_search.h"
 
+#include <chrono>
+#include <cstdio>
+
 namespace kinora::host {
 
 ShownFrameExit::ShownFrameExit(QQuickWindow& window, QString target)
@@ -18,7 +21,13 @@ ShownFrameExit::ShownFrameExit(QQuickWindow& window, QString target)
         }
     }, Qt::DirectConnection);
     connect(&window_, &QQuickWindow::frameSwapped, this, [this] {
-        if (seen_) {
+        if (seen_ && !swapped_.exchange(true)) {
+            // The wall clock, so that whoever started the process can tell how long it took to
+            // show, apart from the time it then takes to quit.
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "shown at %lld ns\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stderr);
             QMetaObject::invokeMethod(qApp, &QGuiApplication::quit, Qt::QueuedConnection);
         }
     }, Qt::DirectConnection);

@@ -25,6 +25,7 @@ private:
     /// Set at the synchronisation of the first frame that shows the target; that frame ends the
     /// run when it has been swapped (render thread).
     std::atomic<bool> seen_{false};
+    std::atomic<bool> swapped_{false};
 };
 
 }  // namespace kinora::host

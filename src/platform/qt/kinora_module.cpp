@@ -1,12 +1,16 @@
 #include "platform/qt/kinora_module.h"
 
+#include <QDBusConnection>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include <stdexcept>
+#include <utility>
 
 #include "common/video/video_player_service.h"
 #include "platform/qt/cached_image_provider.h"
@@ -57,9 +61,21 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, L
     };
 }
 
+// On Linux desktops Qt's accessibility bridge opens the session bus when the first item with an
+// accessible name appears, and waits for it; where no bus runs, that means trying to launch one
+// (a fork and an exec). Opening it here on a worker thread lets that wait pass while the host and
+// the module set up, instead of holding up the first view.
+void openSessionBusEarly() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform == QLatin1String("wayland")) {
+        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+    }
+}
+
 }  // namespace
 
 KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
+    openSessionBusEarly();
     static const bool registered = [] {
         qml_register_types_Kinora();
         return true;
@@ -79,6 +95,12 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     qt::attachStore(*engine_, *store_);
     qt::installViewSupport(*engine_);
     qt::installCachedImageProvider(*engine_, qt::sharedFileCache());
+
+    connect(&network_, &qt::CountedNetworkAccess::allAnswered, this, [this] {
+        if (!settledWaiters_.empty()) {
+            checkSettledLater();
+        }
+    });
 }
 
 KinoraModule::~KinoraModule() {
@@ -106,6 +128,28 @@ QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
     window.setTitle(QStringLiteral("KINORA SDK Module"));
     root_ = item;
     return item;
+}
+
+void KinoraModule::whenSettled(std::function<void()> then) {
+    settledWaiters_.push_back(std::move(then));
+    checkSettledLater();
+}
+
+// The check waits its turn in the loop, behind whatever the last answer (or the configuration)
+// queued there, which may send the next request.
+void KinoraModule::checkSettledLater() {
+    if (std::exchange(settledCheckPosted_, true)) {
+        return;
+    }
+    loop_.post([this] {
+        settledCheckPosted_ = false;
+        if (network_.requestsInFlight() > 0) {
+            return;
+        }
+        for (auto& then : std::exchange(settledWaiters_, {})) {
+            then();
+        }
+    });
 }
 
 void KinoraModule::hide() {

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/channel/linked_messenger.h"
 #include "core/store/store.h"
+#include "platform/qt/counted_network_access.h"
 #include "platform/qt/qt_event_loop.h"
 #include "ports/audio_request_log.h"
 
@@ -41,6 +43,12 @@ public:
     /// Removes the root view from its window (the store and the channel stay).
     void hide();
 
+    /// Calls `then` once the module has settled: none of its requests to the backend is
+    /// unanswered and what the last answer started has run. A host can hold its window back until
+    /// then (with a limit of its own), so that its first frame shows the start page with its
+    /// content rather than the page's loading view for a moment.
+    void whenSettled(std::function<void()> then);
+
     /// Writes every audio request of the module to `sink` (one line each), or stops when it is empty.
     void setAudioRequestLog(AudioRequestSink sink) { *audioLog_ = std::move(sink); }
 
@@ -53,13 +61,17 @@ signals:
     void closeRequested();
 
 private:
+    void checkSettledLater();
+
     QtEventLoop loop_;
     LinkedMessengers link_;
-    QNetworkAccessManager network_;
+    qt::CountedNetworkAccess network_;
     std::shared_ptr<AudioRequestSink> audioLog_ = std::make_shared<AudioRequestSink>();
     std::unique_ptr<Store> store_;
     std::unique_ptr<QQmlEngine> engine_;
     QPointer<QQuickItem> root_;
+    std::vector<std::function<void()>> settledWaiters_;
+    bool settledCheckPosted_ = false;
 };
 
 }  // namespace kinora

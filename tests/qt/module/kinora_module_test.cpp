@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "file_cache_test_server.h"
 #include "navigation/router_provider.h"
 #include "services/method_channel.h"
 #include "services/exit.h"
@@ -93,6 +94,34 @@ TEST_F(KinoraModuleTest, AMalformedConfigurationFailsTheHostsCall) {
     ASSERT_TRUE(processUntil([&] { return answered.has_value(); }));
     EXPECT_EQ(answered, "error");
     EXPECT_EQ(location(), "/empty-keys");
+}
+
+// A host holds its window back until the module has settled: the start page's two calls run one
+// after the other, so the module must not count itself settled in the gap between them.
+TEST_F(KinoraModuleTest, SettlesOnceTheStartPagesCallsAreAllAnswered) {
+    testing::MediaServer backend;
+    const QByteArray emptyList = R"({"success":true,"result":[]})";
+    backend.route("/api/v1/assessments", {.body = emptyList, .held = true});
+    backend.route("/api/v1/assessment_values", {.body = emptyList, .held = true});
+    configure(R"({"apiKey":"k","userId":"u","startingPage":"assessments","apiBaseUrl":")" +
+              backend.url("").toStdString() + R"("})");
+    ASSERT_TRUE(processUntil([&] { return answered.has_value(); }));
+    module.showIn(window);
+    int settled = 0;
+    module.whenSettled([&] { ++settled; });
+
+    ASSERT_TRUE(testing::processUntil([&] { return backend.heldCount() == 1; }));
+    EXPECT_EQ(settled, 0);
+    backend.release();
+    ASSERT_TRUE(testing::processUntil([&] { return backend.requests("/api/v1/assessment_values") == 1; }));
+    EXPECT_EQ(settled, 0);
+    ASSERT_TRUE(testing::processUntil([&] { return backend.heldCount() == 1; }));
+    backend.release();
+    EXPECT_TRUE(testing::processUntil([&] { return settled == 1; }));
+
+    // Once settled, a new wait is answered on the loop's next turn.
+    module.whenSettled([&] { ++settled; });
+    EXPECT_TRUE(testing::processUntil([&] { return settled == 2; }));
 }
 
 }  // namespace
