@@ -22,7 +22,8 @@
 #include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
 #include "features/workout/presentation/controllers/workout_session_controller.h"
 #include "platform/qt/media_backend.h"
-#include "platform/qt/qt_audio_player.h"
+#include "platform/qt/media/qt_audio_player.h"
+#include "platform/qt/qt_audio_session.h"
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_file_cache.h"
 

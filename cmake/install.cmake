@@ -12,6 +12,9 @@ else()
     set(KINORA_MODULE_STATIC ON)
 endif()
 
+# The players' plug-in, found from the library (<libdir>/kinora) and from the installed demo host
+# (<bindir>/../<libdir>/kinora); see src/platform/qt/media_adapters.h.
+install(TARGETS kinora_media LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kinora)
 install(TARGETS kinora_module EXPORT KinoraModuleTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

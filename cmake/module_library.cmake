@@ -33,7 +33,9 @@ if(KINORA_MODULE_SHARED)
 else()
     # One archive of every object of the module, for hosts that link statically; the public
     # module registers the resources itself (see public_module.cpp).
-    set(kinora_objects $<TARGET_OBJECTS:kinora_json> $<TARGET_OBJECTS:kinora_core> $<TARGET_OBJECTS:kinora_qt>)
+    # The players are linked in here (no plug-in to load): public_module.cpp hands them over.
+    set(kinora_objects $<TARGET_OBJECTS:kinora_json> $<TARGET_OBJECTS:kinora_core> $<TARGET_OBJECTS:kinora_qt>
+        $<TARGET_OBJECTS:kinora_qt_media>)
     foreach(target IN LISTS kinora_folder_targets)
         get_target_property(type ${target} TYPE)
         if(type STREQUAL "OBJECT_LIBRARY")

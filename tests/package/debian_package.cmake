@@ -12,7 +12,8 @@ list(GET packages 0 package)
 execute_process(COMMAND dpkg-deb -c ${package} OUTPUT_VARIABLE contents)
 foreach(path IN ITEMS ./usr/bin/kinora-demo-host ./usr/bin/kinora-sample-backend ./usr/include/kinora/kinora_module.h
                       ./usr/include/kinora/version.h ./usr/lib/cmake/KinoraModule/KinoraModuleConfig.cmake
-                      ./usr/lib/libkinora-module.so ./usr/share/kinora-sample-backend/media/videos/)
+                      ./usr/lib/libkinora-module.so
+                      ./usr/lib/kinora/libkinora-media.so ./usr/share/kinora-sample-backend/media/videos/)
     string(FIND "${contents}" " ${path}" at)
     if(at EQUAL -1)
         message(SEND_ERROR "${path} is not in the package")

@@ -8,6 +8,7 @@ set(expected
     include/kinora/export.h
     include/kinora/kinora_module.h
     include/kinora/version.h
+    lib/kinora/libkinora-media.so
     lib/cmake/KinoraModule/KinoraModuleConfig.cmake
     lib/cmake/KinoraModule/KinoraModuleConfigVersion.cmake
     lib/cmake/KinoraModule/KinoraModuleTargets.cmake

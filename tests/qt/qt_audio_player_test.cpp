@@ -1,4 +1,4 @@
-#include "platform/qt/qt_audio_player.h"
+#include "platform/qt/media/qt_audio_player.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +12,7 @@
 
 #include "file_cache_test_server.h"
 #include "platform/qt/media_backend.h"
+#include "platform/qt/qt_audio_session.h"
 #include "platform/qt/qt_file_cache.h"
 
 // The ffmpeg plugin's own allocations are suppressed for the whole program by the video player's

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_video_player.h"
+#include "platform/qt/media/qt_video_player.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +17,7 @@
 #include "common/video/video_player_service.h"
 #include "core/store/store.h"
 #include "file_cache_test_server.h"
+#include "platform/qt/media_adapters.h"
 #include "platform/qt/media_backend.h"
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_file_cache.h"

@@ -13,13 +13,17 @@
 #include "services/method_channel.h"
 
 #if defined(KINORA_STATIC_LIBRARY)
+#include "platform/qt/media/qt_media_adapters.h"
+
 // In the static library nothing refers to the objects of the views, their compiled form and the
-// assets, so the host's linker would leave them out: they are registered here instead.
+// assets, so the host's linker would leave them out: they are registered here instead. The
+// players are linked in too, rather than loaded as a plug-in.
 static void registerStaticResources() {
     Q_INIT_RESOURCE(qmake_Kinora);
     Q_INIT_RESOURCE(kinora_qt_raw_qml_0);
     Q_INIT_RESOURCE(qmlcache_kinora_qt);
     Q_INIT_RESOURCE(kinora_assets);
+    kinora::qt::useMediaAdapters(kinora::qt::linkedMediaAdapters());
 }
 #else
 static void registerStaticResources() {}

@@ -15,10 +15,10 @@
 #include "common/video/video_player_service.h"
 #include "platform/qt/cached_image_provider.h"
 #include "platform/qt/desktop_platform.h"
-#include "platform/qt/qt_audio_player.h"
 #include "platform/qt/qt_file_cache.h"
 #include "platform/qt/qt_http_client.h"
-#include "platform/qt/qt_video_player.h"
+#include "platform/qt/media_adapters.h"
+#include "platform/qt/qt_audio_session.h"
 #include "platform/qt/view_model.h"
 #include "platform/qt/view_support.h"
 #include "ports/port_providers.h"
@@ -54,7 +54,7 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, L
         httpClientProvider.overrideWithValue(qtHttpClientFactory(network)),
         videoServiceProvider.overrideWithValue(qt::makeCachedVideoPlayerService(qt::sharedFileCache())),
         audioPlayerFactoryProvider.overrideWithValue(std::static_pointer_cast<AudioPlayerFactory>(
-            std::make_shared<AudioRequestLog>(std::make_shared<qt::QtAudioPlayers>(qt::sharedFileCache()), loop,
+            std::make_shared<AudioRequestLog>(qt::lazyAudioPlayers(qt::sharedFileCache()), loop,
                                               std::move(audioLog)))),
         audioSessionProvider.overrideWithValue(
             std::static_pointer_cast<AudioSession>(std::make_shared<qt::QtAudioSession>())),

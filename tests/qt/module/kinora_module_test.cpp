@@ -13,6 +13,7 @@
 
 #include "file_cache_test_server.h"
 #include "navigation/router_provider.h"
+#include "platform/qt/media/qt_media_adapters.h"
 #include "services/method_channel.h"
 #include "services/exit.h"
 
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");  // also when tests are listed at build time
     }
     QGuiApplication app(argc, argv);
+    kinora::qt::useMediaAdapters(kinora::qt::linkedMediaAdapters());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -22,7 +22,8 @@
 #include "persistence/module_keys_manager.h"
 #include "features/assessments/presentation/qt/video_slider_model.h"
 #include "platform/qt/media_backend.h"
-#include "platform/qt/qt_video_player.h"
+#include "platform/qt/media/qt_media_adapters.h"
+#include "platform/qt/media/qt_video_player.h"
 #include "platform/qt/record_handle.h"
 #include "view_harness.h"
 
@@ -506,6 +507,7 @@ int render(const QDir& dir, bool hostScheme, const char* hostMessage) {
 int main(int argc, char** argv) {
     kinora::qt::selectMediaBackend();  // the module's video backend, for the video scenes
     QGuiApplication app(argc, argv);
+    kinora::qt::useMediaAdapters(kinora::qt::linkedMediaAdapters());
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders the shared views to PNG files."));
     parser.addHelpOption();

@@ -1,17 +1,16 @@
 #include "common/video/qt/video_view_model.h"
 
-#include <QVideoSink>
-
 #include <utility>
 
-#include "platform/qt/qt_video_player.h"
+#include "platform/qt/media_adapters.h"
 
 namespace kinora::qt {
 
 QObject* VideoSinkBinding::sink() const { return sink_; }
 
 bool VideoSinkBinding::setSink(QObject* sink) {
-    auto* videoSink = qobject_cast<QVideoSink*>(sink);
+    // By class name: Qt Multimedia is loaded only with the first player (media_adapters.h).
+    QObject* videoSink = sink != nullptr && sink->inherits("QVideoSink") ? sink : nullptr;
     if (videoSink == sink_) {
         return false;
     }

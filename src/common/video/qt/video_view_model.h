@@ -9,8 +9,6 @@
 #include "platform/qt/load_state.h"
 #include "ports/video_player.h"
 
-class QVideoSink;
-
 namespace kinora::qt {
 
 /// Sends the frames of the player a view shows to the view's video sink; either side can change
@@ -30,7 +28,7 @@ public:
     const std::shared_ptr<VideoPlayer>& player() const { return player_; }
 
 private:
-    QPointer<QVideoSink> sink_;
+    QPointer<QObject> sink_;
     std::shared_ptr<VideoPlayer> player_;
 };
 

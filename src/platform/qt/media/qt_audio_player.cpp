@@ -1,4 +1,4 @@
-#include "platform/qt/qt_audio_player.h"
+#include "platform/qt/media/qt_audio_player.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -178,13 +178,6 @@ void QtAudioPlayer::release() {
     for (const Loaded& done : waiting) {
         done.reject(std::make_exception_ptr(AudioPlayerError("the audio player was released")));
     }
-}
-
-FromCallback<void> QtAudioSession::configureForSpeech() {
-    return FromCallback<void>([](Completion<void> done) {
-        done.resolve();
-        return FromCallback<void>::Canceller{};
-    });
 }
 
 }  // namespace kinora::qt

@@ -18,10 +18,6 @@ class QAudioOutput;
 class QVideoFrame;
 class QVideoSink;
 
-namespace kinora {
-class VideoPlayerService;
-}
-
 namespace kinora::qt {
 
 /// The video player port on Qt Multimedia (QMediaPlayer with an audio output).
@@ -92,11 +88,6 @@ private:
     bool pausedInBackground_ = false;
 };
 
-/// Shows `player`'s frames in `sink`, or stops showing them; nothing happens when either is
-/// missing or the player is not a Qt one (a fake in tests).
-void attachVideoSink(const std::shared_ptr<VideoPlayer>& player, QVideoSink* sink);
-void detachVideoSink(const std::shared_ptr<VideoPlayer>& player, QVideoSink* sink);
-
 /// Makes QtVideoPlayers.
 class QtVideoPlayerFactory final : public VideoPlayerFactory {
 public:
@@ -105,9 +96,5 @@ public:
     std::shared_ptr<VideoPlayer> filePlayer(const std::string& path,
                                             const VideoPlayerOptions& options) override;
 };
-
-/// The module's video service: Qt players, the given file cache, mixing with other audio and no
-/// background playback.
-std::shared_ptr<VideoPlayerService> makeCachedVideoPlayerService(std::shared_ptr<FileCache> cache);
 
 }  // namespace kinora::qt

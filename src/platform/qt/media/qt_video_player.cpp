@@ -1,4 +1,4 @@
-#include "platform/qt/qt_video_player.h"
+#include "platform/qt/media/qt_video_player.h"
 
 #include <QAudioOutput>
 #include <QGuiApplication>
@@ -10,7 +10,6 @@
 #include <exception>
 #include <utility>
 
-#include "common/video/video_player_service.h"
 
 namespace kinora::qt {
 
@@ -271,18 +270,6 @@ void QtVideoPlayer::detachSink(QVideoSink* sink) {
     std::erase_if(sinks_, [sink](const QPointer<QVideoSink>& s) { return s == nullptr || s == sink; });
 }
 
-void attachVideoSink(const std::shared_ptr<VideoPlayer>& player, QVideoSink* sink) {
-    if (auto* qtPlayer = dynamic_cast<QtVideoPlayer*>(player.get()); qtPlayer != nullptr && sink != nullptr) {
-        qtPlayer->attachSink(sink);
-    }
-}
-
-void detachVideoSink(const std::shared_ptr<VideoPlayer>& player, QVideoSink* sink) {
-    if (auto* qtPlayer = dynamic_cast<QtVideoPlayer*>(player.get()); qtPlayer != nullptr && sink != nullptr) {
-        qtPlayer->detachSink(sink);
-    }
-}
-
 void QtVideoPlayer::update(VideoPlayerValue next) {
     if (next == value_) {
         return;
@@ -317,12 +304,6 @@ std::shared_ptr<VideoPlayer> QtVideoPlayerFactory::networkPlayer(const std::stri
 std::shared_ptr<VideoPlayer> QtVideoPlayerFactory::filePlayer(const std::string& path,
                                                               const VideoPlayerOptions& options) {
     return std::make_shared<QtVideoPlayer>(VideoPlayer::SourceKind::file, path, options);
-}
-
-std::shared_ptr<VideoPlayerService> makeCachedVideoPlayerService(std::shared_ptr<FileCache> cache) {
-    return std::make_shared<CachedVideoPlayerService>(
-        std::move(cache), std::make_shared<QtVideoPlayerFactory>(),
-        VideoPlayerOptions{.mixWithOthers = true, .allowBackgroundPlayback = false});
 }
 
 }  // namespace kinora::qt

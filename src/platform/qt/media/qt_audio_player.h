@@ -79,11 +79,4 @@ private:
     std::shared_ptr<FileCache> cache_;
 };
 
-/// Qt 6.4 offers no audio session settings (category, mode, focus, ducking) on the desktop: the
-/// session is ready as it is.
-class QtAudioSession final : public AudioSession {
-public:
-    FromCallback<void> configureForSpeech() override;
-};
-
 }  // namespace kinora::qt
