@@ -7,8 +7,8 @@
 #include <QQuickWindow>
 
 #include <atomic>
-#include <chrono>
-#include <cstdio>
+
+#include "host/frame_report.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -28,9 +28,7 @@ int main(int argc, char** argv) {
     std::atomic<bool> swapped{false};
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&swapped] {
         if (!swapped.exchange(true)) {
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::fprintf(stderr, "shown at %lld ns\n",
-                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            kinora::host::reportFrameShownNow();
             QMetaObject::invokeMethod(qApp, &QGuiApplication::quit, Qt::QueuedConnection);
         }
     }, Qt::DirectConnection);

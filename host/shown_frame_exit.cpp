@@ -3,10 +3,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include "host/frame_report.h"
 #include "host/item_search.h"
-
-#include <chrono>
-#include <cstdio>
 
 namespace kinora::host {
 
@@ -22,12 +20,7 @@ ShownFrameExit::ShownFrameExit(QQuickWindow& window, QString target)
     }, Qt::DirectConnection);
     connect(&window_, &QQuickWindow::frameSwapped, this, [this] {
         if (seen_ && !swapped_.exchange(true)) {
-            // The wall clock, so that whoever started the process can tell how long it took to
-            // show, apart from the time it then takes to quit.
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::fprintf(stderr, "shown at %lld ns\n",
-                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stderr);
+            reportFrameShownNow();
             QMetaObject::invokeMethod(qApp, &QGuiApplication::quit, Qt::QueuedConnection);
         }
     }, Qt::DirectConnection);

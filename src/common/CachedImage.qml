@@ -50,7 +50,7 @@ Item {
     Loader {
         objectName: "cached-image-spinner"
         anchors.centerIn: parent
-        active: root.slowLoading && picture.status === Image.Loading
+        active: root.slowLoading
         source: "Spinner.qml"
         onLoaded: item.color = Qt.binding(() => Theme.primary)
     }

@@ -17,19 +17,21 @@ public:
         return std::make_shared<QtAudioPlayers>(std::move(cache));
     }
     std::shared_ptr<VideoPlayerFactory> videoPlayers() override { return std::make_shared<QtVideoPlayerFactory>(); }
-    // Players made elsewhere (fakes in tests) and sinks of other kinds are left alone.
     void attachVideoSink(const std::shared_ptr<VideoPlayer>& player, QObject* sink) override {
-        if (auto* qtPlayer = dynamic_cast<QtVideoPlayer*>(player.get()); qtPlayer != nullptr) {
-            if (auto* videoSink = qobject_cast<QVideoSink*>(sink)) {
-                qtPlayer->attachSink(videoSink);
-            }
-        }
+        withQtPlayerAndSink(player, sink, [](QtVideoPlayer& qtPlayer, QVideoSink* videoSink) { qtPlayer.attachSink(videoSink); });
     }
     void detachVideoSink(const std::shared_ptr<VideoPlayer>& player, QObject* sink) override {
-        if (auto* qtPlayer = dynamic_cast<QtVideoPlayer*>(player.get()); qtPlayer != nullptr) {
-            if (auto* videoSink = qobject_cast<QVideoSink*>(sink)) {
-                qtPlayer->detachSink(videoSink);
-            }
+        withQtPlayerAndSink(player, sink, [](QtVideoPlayer& qtPlayer, QVideoSink* videoSink) { qtPlayer.detachSink(videoSink); });
+    }
+
+private:
+    // Players made elsewhere (fakes in tests) and sinks of other kinds are left alone.
+    template <class Step>
+    static void withQtPlayerAndSink(const std::shared_ptr<VideoPlayer>& player, QObject* sink, Step step) {
+        auto* qtPlayer = dynamic_cast<QtVideoPlayer*>(player.get());
+        auto* videoSink = qobject_cast<QVideoSink*>(sink);
+        if (qtPlayer != nullptr && videoSink != nullptr) {
+            step(*qtPlayer, videoSink);
         }
     }
 };
