@@ -24,4 +24,17 @@ list(JOIN KINORA_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 list(JOIN KINORA_BUILD_PACKAGES ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", libgl1-mesa-dri")
 
+# A cross build packages for its target: the Debian architecture of the target's multiarch
+# triplet instead of the build machine's. dpkg-shlibdeps picks the libraries of the binaries' own
+# ELF class from the multiarch folders; DEB_HOST_ARCH, set for it when cpack runs, makes it read
+# the architecture-specific entries of their symbols files for the target.
+if(CMAKE_CROSSCOMPILING)
+    execute_process(COMMAND dpkg-architecture -t${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+        OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
+        COMMAND_ERROR_IS_FATAL ANY)
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackTargetArchitecture.cmake)
+    file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
+        CONTENT "set(ENV{DEB_HOST_ARCH} @CPACK_DEBIAN_PACKAGE_ARCHITECTURE@)\n" @ONLY)
+endif()
+
 include(CPack)
