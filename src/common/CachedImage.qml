@@ -1,14 +1,16 @@
 import QtQuick
 import Kinora
 
-// A network picture through the shared file cache, in a box of the given size: a spinner while
-// it loads (once that takes longer than 150 ms), an error mark if it fails, the empty-image
-// placeholder without a URL.
+// A network picture through the shared file cache, in a box of the given size, with the box's
+// corner `radius`: a spinner while it loads (once that takes longer than 150 ms), an error mark if
+// it fails, the empty-image placeholder without a URL.
 Item {
     id: root
 
     property string url
     property int fillMode: Image.PreserveAspectFit
+    /// The corner radius of the frame the picture fills; square without one.
+    property real radius: 0
     // Set once a picture has been loading for a while; only then does the spinner show.
     property bool slowLoading: false
 
@@ -24,17 +26,15 @@ Item {
         sourceComponent: EmptyImage {}
     }
 
-    Image {
+    RoundedPicture {
         id: picture
         objectName: "cached-image-picture"
         anchors.fill: parent
         visible: root.url !== ""
-        asynchronous: true
         autoTransform: true
         fillMode: root.fillMode
-        source: root.url === "" ? "" : ImageSources.cached(root.url)
-        sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-        sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+        radius: root.radius
+        url: root.url
         onStatusChanged: if (status !== Image.Loading) root.slowLoading = false
     }
 

@@ -1,8 +1,11 @@
 import QtQuick
 import Kinora
 
-// The placeholder of a missing picture.
+// The placeholder of a missing picture. Its text takes the title-small style where the box has
+// room for it and shrinks to fit a small box (a thumbnail of 60), so it is never cut.
 Rectangle {
+    id: root
+
     objectName: "empty-image"
     radius: Theme.smallRadius
     color: Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.5)
@@ -17,11 +20,15 @@ Rectangle {
     }
 
     Text {
-        anchors.centerIn: parent
-        width: parent.width - 16
+        objectName: "empty-image-text"
+        anchors.fill: parent
+        anchors.margins: Theme.spacingS
         text: "No image found for this exercise."
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 5
         font: Theme.titleSmall
         color: Theme.textColor
     }

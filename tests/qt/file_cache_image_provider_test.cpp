@@ -45,9 +45,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    /// Asks for `url` the way QML does: "image://kinora-cache/" + the percent-encoded URL.
-    Result load(const QString& url, QSize requestedSize = {}) {
-        const QString id = QString::fromLatin1(QUrl::toPercentEncoding(url));
+    /// Asks for `url` the way QML does: "image://kinora-cache/" + the percent-encoded URL, after
+    /// the picture's shape when it is cut to a box.
+    Result load(const QString& url, QSize requestedSize = {}, const QString& shape = {}) {
+        const QString id = (shape.isEmpty() ? QString() : shape + QLatin1Char('/')) +
+                           QString::fromLatin1(QUrl::toPercentEncoding(url));
         std::unique_ptr<QQuickImageResponse> response(provider->requestImageResponse(id, requestedSize));
         bool finished = false;
         QObject::connect(response.get(), &QQuickImageResponse::finished, [&finished] { finished = true; });
@@ -79,6 +81,15 @@ TEST_F(CachedImageProviderTest, LoadsNetworkPicturesThroughTheFileCacheAtTheRequ
     EXPECT_EQ(server.requests("/pics/knee.png"), 1);
 }
 
+TEST_F(CachedImageProviderTest, CutsAPictureToTheBoxOfItsShape) {
+    server.route("/pics/knee.png", {.body = png(40, 20)});
+    const Result cut = load(server.url("/pics/knee.png"), QSize(30, 30), QStringLiteral("10,15x15,crop"));
+    EXPECT_TRUE(cut.error.isEmpty()) << cut.error.toStdString();
+    ASSERT_EQ(cut.image.size(), QSize(30, 30));
+    EXPECT_EQ(cut.image.pixelColor(0, 0).alpha(), 0) << "a rounded corner";
+    EXPECT_EQ(cut.image.pixelColor(15, 15), QColor(Qt::red));
+}
+
 TEST_F(CachedImageProviderTest, AFailedDownloadOrAFileThatIsNoPictureEndsWithAnError) {
     const Result missing = load(server.url("/pics/missing.png"));
     EXPECT_TRUE(missing.image.isNull());
@@ -90,24 +101,50 @@ TEST_F(CachedImageProviderTest, AFailedDownloadOrAFileThatIsNoPictureEndsWithAnE
     EXPECT_FALSE(garbage.error.isEmpty());
 }
 
-TEST(ImageSourcesTest, APictureTheCacheHoldsLoadsFromItsFileAnyOtherThroughTheCache) {
+/// The sources of a picture that a test server holds, before and after the cache has it.
+class ImageSourcesTest : public ::testing::Test {
+protected:
+    ImageSourcesTest() { server.route("/pics/knee.png", {.body = png(40, 20)}); }
+
+    /// Has the cache download the picture and gives its file.
+    QString download() {
+        std::optional<std::string> path;
+        auto task = start(awaitCallback(cache->getFile(url.toStdString())),
+                          [&path](std::string file) { path = std::move(file); }, [](std::exception_ptr) {});
+        EXPECT_TRUE(processUntil([&] { return path.has_value(); }));
+        return QString::fromStdString(path.value_or(""));
+    }
+    static QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
     QTemporaryDir dir;
     MediaServer server;
-    server.route("/pics/knee.png", {.body = png(40, 20)});
-    auto cache = std::make_shared<QtFileCache>(dir.path());
+    std::shared_ptr<QtFileCache> cache = std::make_shared<QtFileCache>(dir.path());
     QQmlEngine engine;
-    ImageSources sources(&engine);
+    ImageSources sources{&engine};
     const QString url = server.url("/pics/knee.png");
+};
+
+TEST_F(ImageSourcesTest, APictureTheCacheHoldsLoadsFromItsFileAnyOtherThroughTheCache) {
     EXPECT_EQ(sources.cached(url), QUrl(url)) << "without the provider, the network URL";
 
     installCachedImageProvider(engine, cache);
-    EXPECT_EQ(sources.cached(url), QUrl(QStringLiteral("image://kinora-cache/") +
-                                        QString::fromLatin1(QUrl::toPercentEncoding(url))));
-    std::optional<std::string> path;
-    auto download = start(awaitCallback(cache->getFile(url.toStdString())),
-                          [&path](std::string file) { path = std::move(file); }, [](std::exception_ptr) {});
-    ASSERT_TRUE(processUntil([&] { return path.has_value(); }));
-    EXPECT_EQ(sources.cached(url), QUrl::fromLocalFile(QString::fromStdString(*path)));
+    EXPECT_EQ(sources.cached(url), QUrl(QStringLiteral("image://kinora-cache/") + encoded(url)));
+    const QString file = download();
+    EXPECT_EQ(sources.cached(url), QUrl::fromLocalFile(file));
+}
+
+TEST_F(ImageSourcesTest, AShapedPictureGoesThroughTheProviderThatCutsIt) {
+    const QString shape = QStringLiteral("10,60x60,crop/");
+    EXPECT_EQ(sources.shaped(url, 0, 60, 60, true), sources.cached(url)) << "nothing to round";
+    EXPECT_EQ(sources.shaped(QStringLiteral("file:///pics/a b.png"), 10, 60, 60, true),
+              QUrl(QStringLiteral("image://kinora-picture/") + shape + encoded(QStringLiteral("/pics/a b.png"))));
+    EXPECT_EQ(sources.shapedAsset(QStringLiteral("assets/x.png"), 10, 150, 150, false),
+              QUrl(QStringLiteral("image://kinora-picture/10,150x150,fit/") + encoded(QStringLiteral(":/assets/x.png"))));
+
+    installCachedImageProvider(engine, cache);
+    EXPECT_EQ(sources.shaped(url, 10, 60, 60, true), QUrl(QStringLiteral("image://kinora-cache/") + shape + encoded(url)));
+    const QString file = download();
+    EXPECT_EQ(sources.shaped(url, 10, 60, 60, true), QUrl(QStringLiteral("image://kinora-picture/") + shape + encoded(file)));
 }
 
 }  // namespace

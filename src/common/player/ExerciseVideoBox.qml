@@ -1,28 +1,45 @@
 import QtQuick
 import Kinora
 
-// An exercise's looping, muted video in a white rounded box; `square` keeps the box as high as
-// it is wide. The video fills the box inside an even frame.
-Rectangle {
+// An exercise's looping, muted video in a white rounded frame with an even inset. `square` keeps
+// the frame as high as it is wide, the video cropped to it (the lead-in views); otherwise the
+// frame fits the video at its own aspect ratio within the width given and `maxHeight`, centred.
+Item {
     id: root
 
     property string url
     property bool square: true
+    property real maxHeight: 375
+    readonly property real inset: Theme.spacingS
+    readonly property real ratio: video.aspectRatio > 0 ? video.aspectRatio : 1
+    readonly property real videoWidth: square
+        ? Math.max(0, width - 2 * inset)
+        : Math.max(0, Math.min(width - 2 * inset, (maxHeight - 2 * inset) * ratio))
+    readonly property real videoHeight: square ? videoWidth : videoWidth / ratio
 
     objectName: "exercise-video-box"
     implicitWidth: 343
-    implicitHeight: square ? width : 375
-    radius: Theme.mediumRadius
-    color: Theme.surfaceColor
+    implicitHeight: frame.height
 
     Accessible.role: Accessible.Animation
     Accessible.name: "Exercise video"
 
-    CachedVideoPlayerView {
-        anchors.fill: parent
-        anchors.margins: Theme.spacingS
-        clip: true
-        crop: root.square
-        url: root.url
+    Rectangle {
+        id: frame
+        objectName: "exercise-video-frame"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.videoWidth + 2 * root.inset
+        height: root.videoHeight + 2 * root.inset
+        radius: Theme.mediumRadius
+        color: Theme.surfaceColor
+
+        CachedVideoPlayerView {
+            id: video
+            anchors.fill: parent
+            anchors.margins: root.inset
+            clip: true
+            crop: root.square
+            url: root.url
+        }
     }
 }

@@ -53,7 +53,7 @@ PlayerDialog {
             wrapMode: Text.WordWrap
             text: root.message
             font: Theme.bodyMedium
-            color: Theme.bodyColor
+            color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -2,7 +2,8 @@ import QtQuick
 import Kinora
 
 // A player's countdown of `seconds` (M:SS) with `playing`: whether it is counting. With `hidden`
-// it folds to an empty gap over 500 ms; the countdown keeps running (and stays alive) meanwhile.
+// it fades out over 500 ms and leaves an empty gap of its own height, so what stands below it
+// does not move; the countdown keeps running (and stays alive) meanwhile.
 Item {
     id: root
 
@@ -14,12 +15,7 @@ Item {
 
     objectName: "player-countdown"
     implicitWidth: text.implicitWidth
-    implicitHeight: hidden ? 0 : text.implicitHeight
-    clip: true
-
-    Behavior on implicitHeight {
-        NumberAnimation { duration: 500; easing.type: Easing.InOutQuad }
-    }
+    implicitHeight: text.implicitHeight
 
     PlayerCountdownModel {
         id: state

@@ -12,6 +12,8 @@ Item {
     /// Fill the whole box, cropping the video, instead of fitting it inside.
     property bool crop: false
     readonly property int status: player.loadState
+    /// The video's width over its height once its player knows it, else 0.
+    readonly property real aspectRatio: player.loadState === LoadState.Data ? player.aspectRatio : 0
 
     objectName: "cached-video-player-view"
     implicitWidth: 375

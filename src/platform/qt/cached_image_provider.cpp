@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/qt/image_reading.h"
+#include "platform/qt/picture_shape.h"
 
 namespace kinora::qt {
 
@@ -90,11 +91,12 @@ private:
     std::shared_ptr<ImageResult> result_;
 };
 
-/// The picture at `path`, scaled down to fit `requested`; an error text when it cannot be read.
-QImage decode(const QString& path, const QSize& requested, QString& error) {
+/// The picture at `path`, scaled down to fit `requested` or cut to its shape; an error text when
+/// it cannot be read.
+QImage decode(const QString& path, const QSize& requested, const std::optional<PictureShape>& shape, QString& error) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    QImage image = readScaledDown(reader, requested);
+    QImage image = shape ? readShaped(reader, requested, *shape) : readScaledDown(reader, requested);
     if (image.isNull()) {
         error = QStringLiteral("cannot decode the picture: ") + reader.errorString();
     }
@@ -123,10 +125,14 @@ QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id
     // this provider's.
     auto* response = new CachedImageResponse;
     const std::shared_ptr<ImageResult> result = response->result();
-    const std::string url = QUrl::fromPercentEncoding(id.toUtf8()).toStdString();
+    // "<shape>/<url>" cuts the picture to its box; the encoded URL itself holds no slash.
+    const qsizetype slash = id.indexOf(QLatin1Char('/'));
+    const std::optional<PictureShape> shape =
+        slash > 0 ? PictureShape::fromText(QStringView(id).left(slash)) : std::nullopt;
+    const std::string url = QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()).toStdString();
     QMetaObject::invokeMethod(
         this,
-        [this, result, url, requestedSize] {
+        [this, result, url, requestedSize, shape] {
             const std::uint64_t request = nextRequest_++;
             auto settled = std::make_shared<bool>(false);
             auto forget = [this, request, settled] {
@@ -135,12 +141,12 @@ QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id
             };
             TaskHandle handle = start(
                 awaitCallback(cache_->getFile(url)),
-                [result, requestedSize, forget](std::string path) {
+                [result, requestedSize, shape, forget](std::string path) {
                     forget();
                     QThreadPool::globalInstance()->start(
-                        [result, requestedSize, path = QString::fromStdString(path)] {
+                        [result, requestedSize, shape, path = QString::fromStdString(path)] {
                             QString error;
-                            QImage image = decode(path, requestedSize, error);
+                            QImage image = decode(path, requestedSize, shape, error);
                             result->finish(std::move(image), std::move(error));
                         });
                 },

@@ -15,7 +15,8 @@ class QQmlEngine;
 namespace kinora::qt {
 
 /// The id under which the provider is registered: QML loads a network picture through the file
-/// cache with `"image://kinora-cache/" + encodeURIComponent(url)`.
+/// cache with `"image://kinora-cache/" + encodeURIComponent(url)`, cut to a box with rounded
+/// corners with `"image://kinora-cache/<PictureShape text>/" + encodeURIComponent(url)`.
 inline constexpr const char* kCachedImageProviderId = "kinora-cache";
 
 /// Network pictures through the shared file cache: the file is downloaded (or found) by the

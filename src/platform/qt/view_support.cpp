@@ -10,12 +10,15 @@
 #include <QQuickImageProvider>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <QUrl>
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/image_reading.h"
+#include "platform/qt/picture_shape.h"
 
 namespace kinora::qt {
 
@@ -36,6 +39,28 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
         QImageReader reader(id.startsWith(QLatin1String(":/")) ? id : QLatin1String(":/") + id);
         const QImage image = readScaledDown(reader, requestedSize);
+        if (size != nullptr) {
+            *size = image.size();
+        }
+        return image;
+    }
+};
+
+/// "<shape>/<percent-encoded path>": a picture from a local file or the module's resources, cut
+/// to its box with rounded corners (PictureShape). With `asynchronous` set, the engine asks on
+/// its loading thread, as it does for a file it decodes itself.
+class ShapedPictureProvider final : public QQuickImageProvider {
+public:
+    ShapedPictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
+        const qsizetype slash = id.indexOf(QLatin1Char('/'));
+        const auto shape = slash > 0 ? PictureShape::fromText(QStringView(id).left(slash)) : std::nullopt;
+        if (!shape) {
+            return {};
+        }
+        QImageReader reader(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()));
+        const QImage image = readShaped(reader, requestedSize, *shape);
         if (size != nullptr) {
             *size = image.size();
         }
@@ -216,6 +241,9 @@ void installViewSupport(QQmlEngine& engine) {
     }
     if (engine.imageProvider(QStringLiteral("kinora-asset")) == nullptr) {
         engine.addImageProvider(QStringLiteral("kinora-asset"), new AssetImageProvider);
+    }
+    if (engine.imageProvider(QStringLiteral("kinora-picture")) == nullptr) {
+        engine.addImageProvider(QStringLiteral("kinora-picture"), new ShapedPictureProvider);
     }
     if (engine.imageProvider(QStringLiteral("kinora-shadow")) == nullptr) {
         engine.addImageProvider(QStringLiteral("kinora-shadow"), new ShadowProvider);

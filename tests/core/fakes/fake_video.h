@@ -39,6 +39,8 @@ public:
                     done.reject(std::make_exception_ptr(VideoPlayerError(*openError)));
                 } else {
                     value_.isInitialized = true;
+                    value_.width = videoWidth;
+                    value_.height = videoHeight;
                     done.resolve();
                 }
             });
@@ -62,6 +64,9 @@ public:
     std::vector<std::string> calls;
     Duration openDelay = 300ms;
     std::optional<std::string> openError;
+    /// The picture's size once open; 0 × 0 leaves it unknown.
+    int videoWidth = 0;
+    int videoHeight = 0;
 
 private:
     EventLoop& loop_;
@@ -85,6 +90,9 @@ public:
 
     std::vector<std::shared_ptr<FakePlayer>> made;
     std::optional<std::string> openError;
+    /// The picture size of every player made from now on.
+    int videoWidth = 0;
+    int videoHeight = 0;
     bool failToMake = false;
 
 private:
@@ -95,6 +103,8 @@ private:
         }
         auto player = std::make_shared<FakePlayer>(loop_, kind, source, options);
         player->openError = openError;
+        player->videoWidth = videoWidth;
+        player->videoHeight = videoHeight;
         made.push_back(player);
         return player;
     }

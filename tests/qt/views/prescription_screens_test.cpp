@@ -264,10 +264,21 @@ protected:
 
 TEST_F(PrescriptionPlayerScreens, InstructionsHoldTheCountdownAndTheCuesWhileTheVideoPlaysOn) {
     openList({segment(1, "Neck", {exercise(1, "Chin Tuck"), exercise(2, "Neck Roll")})});
+    videos->videoWidth = 360;
+    videos->videoHeight = 640;
     openPlayer(0, "Chin Tuck");
     view.advance(10s);
     EXPECT_EQ(timeLeft(), QStringLiteral("0:50"));
     EXPECT_TRUE(shownOne("player-instructions") == nullptr);
+    // The video in the workout player's frame, at its own ratio.
+    QQuickItem* frame = shownOne("exercise-video-frame");
+    QQuickItem* video = shownOne("cached-video-player-video");
+    ASSERT_TRUE(frame != nullptr && video != nullptr && frame->isAncestorOf(video));
+    EXPECT_NEAR(video->width() / video->height(), 360.0 / 640.0, 0.01);
+    EXPECT_DOUBLE_EQ(video->mapToItem(frame, QPointF(0, 0)).x(), 8);
+    EXPECT_DOUBLE_EQ(property(frame, "radius").toDouble(), 20);
+    const double countdownHeight = view.find(QStringLiteral("info-countdown"))->height();
+    ASSERT_GT(countdownHeight, 0);
     videoCalls("https://media.test/1.mp4");
 
     tapOn("info-instructions-button");
@@ -275,7 +286,9 @@ TEST_F(PrescriptionPlayerScreens, InstructionsHoldTheCountdownAndTheCuesWhileThe
     EXPECT_EQ(property(shownOne("player-instructions"), "texts").toStringList(),
               (QStringList{"Keep your back straight", "Breathe out as you rise"}));
     EXPECT_EQ(shownOne("info-controls"), nullptr) << "the instructions take the controls' place";
-    EXPECT_EQ(view.find(QStringLiteral("info-countdown"))->height(), 0);
+    QQuickItem* countdown = view.find(QStringLiteral("info-countdown"));
+    EXPECT_EQ(countdown->height(), countdownHeight) << "its gap stays";
+    EXPECT_FALSE(countdown->findChild<QQuickItem*>(QStringLiteral("timer-text"))->isVisible()) << "with nothing in it";
     view.advance(30s);
     EXPECT_EQ(timeLeft(), QStringLiteral("0:50"));
     EXPECT_EQ(sounds("half-way"), 0U) << "no cue while the instructions show";

@@ -14,7 +14,9 @@
 #include "common/video/video_player_notifier.h"
 #include "features/workout/presentation/controllers/audio_player_controller.h"
 #include "core/workout/workout_fixture.h"
+#include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
+#include "animation_clock.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;
@@ -109,6 +111,21 @@ public:
         ASSERT_NE(open(), nullptr);
         view.advance(10s);
         ASSERT_TRUE(shows("workout-exercise-view"));
+    }
+    /// From the first exercise, on through every slot to the complete view.
+    void skipToComplete() {
+        for (const char* next : {"video-next-button", "lead-in-next", "video-next-button", "lead-in-next", "lead-in-next",
+                                 "video-next-button"}) {
+            view.tap(find(next));
+            view.settle();
+        }
+        ASSERT_TRUE(shows("workout-complete-view"));
+    }
+    /// Every video opens as a picture of `width` × `height`.
+    void videoSize(int width, int height) {
+        view.store().read(videoServiceProvider);
+        videos->videoWidth = width;
+        videos->videoHeight = height;
     }
 
     std::shared_ptr<fakes::FakeAudioPlayers> audio;
@@ -256,6 +273,72 @@ TEST_F(WorkoutSessionScreenTest, AudioDialogPausesAndOnlyConfirmOrCloseResumes) 
     EXPECT_EQ(countdown(30), TimerState::paused) << "a tap outside leaves the session paused";
 }
 
+TEST_F(WorkoutSessionScreenTest, TheVideoFitsInItsFrameAtItsOwnRatioAndStaysPutWhenTheInstructionsOpen) {
+    AnimationClock clock;
+    videoSize(640, 360);
+    playFirstExercise();
+    QQuickItem* frame = find("exercise-video-frame");
+    QQuickItem* video = find("cached-video-player-video");
+    ASSERT_TRUE(frame != nullptr && video != nullptr && video->isVisible());
+    EXPECT_NEAR(video->width() / video->height(), 640.0 / 360.0, 0.01) << "not cropped to a square";
+    const QRectF inside = video->mapRectToItem(frame, QRectF(0, 0, video->width(), video->height()));
+    EXPECT_DOUBLE_EQ(inside.left(), 8);
+    EXPECT_DOUBLE_EQ(inside.top(), 8);
+    EXPECT_DOUBLE_EQ(frame->width() - inside.right(), 8);
+    EXPECT_DOUBLE_EQ(frame->height() - inside.bottom(), 8);
+    EXPECT_DOUBLE_EQ(property(frame, "radius").toDouble(), 20);
+
+    const double top = frame->mapToScene(QPointF(0, 0)).y();
+    view.tap(find("workout-exercise-info"));
+    clock.advance(600ms);
+    view.settle();
+    ASSERT_TRUE(property(find("instructions-switch"), "showInstructions").toBool());
+    EXPECT_DOUBLE_EQ(frame->mapToScene(QPointF(0, 0)).y(), top) << "the countdown's gap keeps the video in place";
+    view.tap(find("workout-exercise-info"));
+    clock.advance(600ms);
+    view.settle();
+    EXPECT_DOUBLE_EQ(frame->mapToScene(QPointF(0, 0)).y(), top);
+}
+
+TEST(WorkoutSessionScreenColours, TheSessionsTextsAreNavyInTheDefaultAndAHostPalette) {
+    const struct {
+        const char* name;
+        const char* configuration;
+        QColor navy;
+    } palettes[] = {
+        {"default", nullptr, QColor::fromRgba(0xFF172957)},
+        {"host", R"({"apiKey": "k", "userId": "u", "theme": {"colors": {"kinora_navy": "#0B3C5D",
+                     "session_builder": "#F5A623", "kinora_black": "#333333"}}})",
+         QColor::fromRgba(0xFF0B3C5D)},
+    };
+    for (const auto& palette : palettes) {
+        struct Screen : WorkoutSessionScreenTest {
+            void TestBody() override {}
+        } screen;
+        if (palette.configuration != nullptr) {
+            screen.view.store().notifier(moduleKeysManagerProvider)
+                .updateModuleKeys(parseModuleKeysMessage(palette.configuration));
+            screen.view.settle();
+        }
+        screen.playFirstExercise();
+        std::vector<std::pair<std::string, QColor>> colours;
+        for (const char* label : {"workout-exercise-focus", "workout-exercise-move"}) {
+            auto* text = screen.find(label)->findChild<QQuickItem*>(QStringLiteral("icon-label-text"));
+            colours.emplace_back(label, property(text, "color").value<QColor>());
+        }
+        screen.view.tap(screen.find("workout-exercise-back"));
+        screen.view.settle();
+        colours.emplace_back("leave-dialog-message", property(screen.find("leave-dialog-message"), "color").value<QColor>());
+        screen.view.tap(screen.find("leave-dialog-stay"));
+        screen.view.settle();
+        screen.skipToComplete();
+        colours.emplace_back("workout-complete-name", property(screen.find("workout-complete-name"), "color").value<QColor>());
+        for (const auto& [label, colour] : colours) {
+            EXPECT_EQ(colour.name(QColor::HexArgb), palette.navy.name(QColor::HexArgb)) << palette.name << ": " << label;
+        }
+    }
+}
+
 TEST(WorkoutSessionScreenTime, TheTimeRowShowsWholeMinutes) {
     const std::pair<std::int64_t, const char*> cases[] = {{1799, "29 min"}, {59, "0 min"}, {60, "1 min"}};
     for (const auto& [seconds, shown] : cases) {
@@ -263,20 +346,8 @@ TEST(WorkoutSessionScreenTime, TheTimeRowShowsWholeMinutes) {
             explicit Screen(std::int64_t s) : WorkoutSessionScreenTest(sampleWorkout(s)) {}
             void TestBody() override {}
         } screen(seconds);
-        ASSERT_NE(screen.open(), nullptr);
-        screen.view.advance(10s);
-        screen.view.tap(screen.view.find(QStringLiteral("video-next-button")));
-        screen.view.settle();
-        screen.view.tap(screen.view.find(QStringLiteral("lead-in-next")));
-        screen.view.settle();
-        screen.view.tap(screen.view.find(QStringLiteral("video-next-button")));
-        screen.view.settle();
-        screen.view.tap(screen.view.find(QStringLiteral("lead-in-next")));
-        screen.view.settle();
-        screen.view.tap(screen.view.find(QStringLiteral("lead-in-next")));
-        screen.view.settle();
-        screen.view.tap(screen.view.find(QStringLiteral("video-next-button")));
-        screen.view.settle();
+        screen.playFirstExercise();
+        screen.skipToComplete();
         const auto rows = screen.view.findAll(QStringLiteral("workout-complete-row"));
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(property(rows.front(), "value").toString(), QString::fromLatin1(shown)) << seconds;

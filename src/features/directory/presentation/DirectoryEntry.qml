@@ -1,8 +1,8 @@
 import QtQuick
 import Kinora
 
-// One entry of the directory: a white card holding the feature's picture, which highlights in the
-// feature's colour while pressed.
+// One entry of the directory: a white card holding the feature's picture (an asset path) with the
+// card's rounded corners, which highlights in the feature's colour while pressed.
 Item {
     id: root
 
@@ -32,15 +32,13 @@ Item {
             offsetY: 5
         }
 
-        Image {
+        RoundedPicture {
+            objectName: "directory-entry-picture"
             anchors.centerIn: parent
             width: 200
             height: 200
-            source: root.picture
-            sourceSize.width: Math.ceil(200 * Screen.devicePixelRatio)
-            sourceSize.height: Math.ceil(200 * Screen.devicePixelRatio)
-            fillMode: Image.PreserveAspectCrop
-            smooth: true
+            asset: root.picture
+            radius: card.radius
             Accessible.ignored: true
         }
 

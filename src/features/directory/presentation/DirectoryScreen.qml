@@ -95,7 +95,7 @@ Rectangle {
                 objectName: "directory-assessments"
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "Assessments"
-                picture: "image://kinora-asset/assets/assessments_thumbnail.png"
+                picture: "assets/assessments_thumbnail.png"
                 highlightColor: Theme.assessments
                 onTapped: KinoraNavigation.push("/assessments")
             }
@@ -124,7 +124,7 @@ Rectangle {
                 objectName: "directory-prescriptions"
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "Prescriptions"
-                picture: "image://kinora-asset/assets/prescriptions_thumbnail.png"
+                picture: "assets/prescriptions_thumbnail.png"
                 highlightColor: Theme.prescriptions
                 onTapped: KinoraNavigation.push("/prescriptions")
             }

@@ -34,7 +34,7 @@ Item {
             anchors.fill: parent
             url: root.image
             fillMode: Image.PreserveAspectCrop
-            clip: true
+            radius: card.radius
         }
     }
 

@@ -142,11 +142,13 @@ Rectangle {
             anchors.bottom: lowerArea.top
             width: parent.width
 
-            CachedVideoPlayerView {
+            ExerciseVideoBox {
                 objectName: "info-video"
-                anchors.centerIn: parent
-                width: parent.width
-                height: Math.min(parent.height - 2 * Theme.spacingS, 375)
+                anchors.verticalCenter: parent.verticalCenter
+                x: Theme.spacingXL
+                width: parent.width - 2 * Theme.spacingXL
+                square: false
+                maxHeight: Math.min(parent.height - 2 * Theme.spacingS, 375)
                 url: root.player.exerciseVideo
             }
         }

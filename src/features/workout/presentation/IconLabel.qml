@@ -1,8 +1,8 @@
 import QtQuick
 import Kinora
 
-// A tinted SVG icon of `iconSize` followed by a text, large or medium; the text wraps within the
-// width left beside the icon.
+// A tinted SVG icon of `iconSize` followed by a text, large or medium, in `color`; the text wraps
+// within the width left beside the icon.
 Item {
     id: root
 
@@ -10,6 +10,7 @@ Item {
     property string text
     property real iconSize: 24
     property bool largeText: false
+    property color color: Theme.bodyColor
 
     implicitWidth: iconSize + 8 + label.implicitWidth
     implicitHeight: Math.max(iconSize, label.implicitHeight)
@@ -25,12 +26,13 @@ Item {
 
     Text {
         id: label
+        objectName: "icon-label-text"
         x: root.iconSize + 8
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, root.width - x)
         text: root.text
         font: root.largeText ? Theme.bodyLarge : Theme.bodyMedium
-        color: Theme.bodyColor
+        color: root.color
         wrapMode: Text.WordWrap
     }
 }

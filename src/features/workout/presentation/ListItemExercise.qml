@@ -24,7 +24,7 @@ RoundedContainer {
         height: 60
         url: root.imageUrl
         fillMode: Image.PreserveAspectCrop
-        clip: true
+        radius: Theme.smallRadius
     }
 
     Text {

@@ -31,7 +31,7 @@ Item {
             anchors.fill: parent
             url: root.imageUrl
             fillMode: Image.PreserveAspectCrop
-            clip: true
+            radius: card.radius
         }
     }
 

@@ -33,15 +33,13 @@ RoundedContainer {
             visible: root.imageUrl === ""
         }
 
-        Image {
+        RoundedPicture {
+            objectName: "workout-recommended-picture"
             anchors.fill: parent
             visible: root.imageUrl !== ""
-            asynchronous: true
             autoTransform: true
-            fillMode: Image.PreserveAspectCrop
-            source: root.imageUrl === "" ? "" : ImageSources.cached(root.imageUrl)
-            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-            sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+            url: root.imageUrl
+            radius: Theme.smallRadius
         }
     }
 

@@ -47,7 +47,7 @@ LeadInPage {
                     wrapMode: Text.WordWrap
                     text: root.shown.workoutName.toUpperCase()
                     font: Theme.labelLarge
-                    color: Theme.legible(Theme.sessionBuilder, Theme.surfaceColor)
+                    color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }

@@ -122,8 +122,9 @@ Rectangle {
             }
 
             ExerciseVideoBox {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 300)
+                width: parent.width
+                square: false
+                maxHeight: 300
                 url: root.shown.videoUrl
             }
 
@@ -146,6 +147,7 @@ Rectangle {
                             anchors.left: parent.left
                             icon: "assets/type_icon.svg"
                             text: root.shown.modality
+                            color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
                         }
 
                         IconLabel {
@@ -154,6 +156,7 @@ Rectangle {
                             anchors.right: parent.right
                             icon: "assets/stat_icon.svg"
                             text: root.shown.move
+                            color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
                         }
                     }
 
