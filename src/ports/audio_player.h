@@ -5,6 +5,7 @@
 // Multimedia; tests use a recording fake.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +31,14 @@ inline constexpr const char* kCountdown = "asset:///audio/audio-countdown.mp3";
 inline constexpr const char* kComplete = "asset:///audio/audio-complete.mp3";
 }  // namespace audio_assets
 
+/// What a player tells about its clip after loading. Either may be empty.
+struct AudioClipListener {
+    /// The clip's length, once known when loading completed without it (or when it changes).
+    std::function<void(std::chrono::milliseconds)> onLength;
+    /// The clip has played to its end.
+    std::function<void()> onEnded;
+};
+
 /// A platform player of one source at a time.
 ///
 /// Operations other than `load` are requests that return at once; after `release` every
@@ -53,6 +62,8 @@ public:
     virtual bool isPlaying() const = 0;
     /// Frees the platform player.
     virtual void release() = 0;
+    /// Replaces the listener; an empty one stops listening. Nothing is reported after `release`.
+    virtual void setListener(AudioClipListener listener) = 0;
 };
 
 /// Makes players.

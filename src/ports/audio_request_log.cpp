@@ -38,6 +38,7 @@ public:
         write("release");
         inner_->release();
     }
+    void setListener(AudioClipListener listener) override { inner_->setListener(std::move(listener)); }
 
 private:
     void write(const std::string& request) const { log_->write(number_, request, source_); }

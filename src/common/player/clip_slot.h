@@ -6,31 +6,38 @@
 #include <optional>
 #include <string>
 
+#include "core/event_loop.h"
 #include "core/task.h"
 #include "ports/audio_player.h"
 
 namespace kinora {
 
 /// The player of a network clip (an exercise's spoken name or tips). Every clip gets a fresh
-/// player, so a clip of an earlier exercise can never resume in its place.
+/// player, so a clip of an earlier exercise can never resume in its place; `renew` drops the clip
+/// before the next one is asked for.
 ///
 /// A clip plays once its loading has completed. A stop while it still loads drops the request:
 /// the clip never starts late. A pause while it loads holds the start until a play.
 class ClipSlot {
 public:
     using Length = std::optional<std::chrono::milliseconds>;
+    /// Gets how long a started clip has left to play.
+    using UntilEnd = std::function<void(Duration)>;
 
     ClipSlot() = default;
     ClipSlot(const ClipSlot&) = delete;
     ClipSlot& operator=(const ClipSlot&) = delete;
     ~ClipSlot() { release(); }
 
-    /// Makes the slot's first player with `factory`, which also makes every later one.
-    void attach(std::shared_ptr<AudioPlayerFactory> factory);
+    /// Makes the slot's first player with `factory`, which also makes every later one; `loop`
+    /// measures how far a clip has played.
+    void attach(std::shared_ptr<AudioPlayerFactory> factory, EventLoop& loop);
 
-    /// Replaces the player by a fresh one, loads `url` into it and plays it when loaded;
-    /// `onStarted` then gets the clip's length. A failed load stays silent.
-    void playFresh(std::string url, std::function<void(Length)> onStarted = {});
+    /// Replaces the player by a fresh one, loads `url` into it and plays it when loaded. `untilEnd`
+    /// then gets the clip's length, or, when the loading reported none, the rest of it as soon as
+    /// the player tells the length, or zero when the clip ends first; once. A failed load, or a
+    /// stop or release before then, tells nothing.
+    void playFresh(std::string url, UntilEnd untilEnd = {});
     /// Stops the clip, or drops its start when it is still loading.
     void stop();
     /// Resumes where it was paused (or lets a loading clip start when loaded).
@@ -39,11 +46,17 @@ public:
     void pause();
     /// Asked to play and not paused or stopped since, also while still loading.
     bool isPlaying() const;
+    /// Stops and frees the player and puts a fresh one, without a clip, in its place.
+    void renew();
     /// Stops and frees the player.
     void release();
 
 private:
+    void tellUntilEnd(Length length, UntilEnd untilEnd);
+    void stopListening();
+
     std::shared_ptr<AudioPlayerFactory> factory_;
+    EventLoop* loop_ = nullptr;
     std::shared_ptr<AudioPlayer> player_;
     TaskHandle loading_;
     bool startWhenLoaded_ = false;

@@ -97,6 +97,7 @@ public:
     void seek(std::chrono::milliseconds) override {}
     bool isPlaying() const override { return false; }
     void release() override {}
+    void setListener(AudioClipListener) override {}
 };
 
 class LazyAudioPlayers final : public AudioPlayerFactory {

@@ -26,8 +26,11 @@ struct AudioCall {
     std::string source;
 };
 
+class FakeAudioPlayer;
+
 /// Makes FakeAudioPlayers. Loading takes `loadDelay` (per URI in `loadDelays`), then reports the
-/// length from `lengths` (none when absent), or fails for the URIs in `failing`.
+/// length from `lengths` (none when absent), or fails for the URIs in `failing`. A length learnt
+/// later, and the end of a clip, are told when a test says so (`tellLength`, `tellEnded`).
 class FakeAudioPlayers final : public AudioPlayerFactory {
 public:
     explicit FakeAudioPlayers(EventLoop& loop) : loop_(loop), origin_(loop.now()) {}
@@ -46,6 +49,11 @@ public:
     }
     /// Players made and not released.
     int live() const { return created - released; }
+
+    /// The live players of `uri` tell their listeners the clip's length, as media learnt late.
+    void tellLength(const std::string& uri, std::chrono::milliseconds length);
+    /// The live players of `uri` tell their listeners that the clip played to its end.
+    void tellEnded(const std::string& uri);
 
     static std::string seconds(long long ms) {
         char text[32];
@@ -69,8 +77,12 @@ public:
     int released = 0;
 
 private:
+    template <typename Tell>
+    void tellPlayersOf(const std::string& uri, Tell tell);
+
     EventLoop& loop_;
     TimePoint origin_;
+    std::vector<std::weak_ptr<FakeAudioPlayer>> made_;
 };
 
 class FakeAudioPlayer final : public AudioPlayer {
@@ -111,8 +123,25 @@ public:
         if (!released_) {
             released_ = true;
             playing_ = false;
+            listener_ = {};
             ++owner_.released;
             log("release");
+        }
+    }
+    void setListener(AudioClipListener listener) override { listener_ = std::move(listener); }
+
+    const std::string& source() const { return source_; }
+    bool released() const { return released_; }
+    // The listener is copied first: it may replace itself while it is told.
+    void learnLength(std::chrono::milliseconds length) {
+        if (const auto tell = listener_.onLength) {
+            tell(length);
+        }
+    }
+    void reachEnd() {
+        playing_ = false;
+        if (const auto tell = listener_.onEnded) {
+            tell();
         }
     }
 
@@ -131,12 +160,33 @@ private:
     std::string source_;
     bool playing_ = false;
     bool released_ = false;
+    AudioClipListener listener_;
 };
 
 inline std::shared_ptr<AudioPlayer> FakeAudioPlayers::create() {
     ++created;
     record(created, "create", "");
-    return std::make_shared<FakeAudioPlayer>(*this, created);
+    auto player = std::make_shared<FakeAudioPlayer>(*this, created);
+    made_.push_back(player);
+    return player;
+}
+
+template <typename Tell>
+void FakeAudioPlayers::tellPlayersOf(const std::string& uri, Tell tell) {
+    for (const auto& made : std::vector(made_)) {
+        const auto player = made.lock();
+        if (player && !player->released() && player->source() == uri) {
+            tell(*player);
+        }
+    }
+}
+
+inline void FakeAudioPlayers::tellLength(const std::string& uri, std::chrono::milliseconds length) {
+    tellPlayersOf(uri, [length](FakeAudioPlayer& player) { player.learnLength(length); });
+}
+
+inline void FakeAudioPlayers::tellEnded(const std::string& uri) {
+    tellPlayersOf(uri, [](FakeAudioPlayer& player) { player.reachEnd(); });
 }
 
 /// An audio session that configures at once, or fails when told to.

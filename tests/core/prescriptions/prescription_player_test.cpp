@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,7 +208,65 @@ TEST_F(PrescriptionPlayerTest, AMoveDuringTheNameDropsThePendingTips) {
     EXPECT_EQ(cues(), Strings{"0.000 a-name.mp3"});
 }
 
+TEST_F(PrescriptionPlayerTest, TipsWaitForTheNamesLengthWhenThePlayerTellsItLate) {
+    const std::string name = "https://media.test/a-name.mp3";
+    const struct {
+        const char* what;
+        Duration at;  // after the tap; the name has loaded at 0.1 s without a length
+        std::optional<std::chrono::milliseconds> length;  // told then; none: the name ends then
+        Strings cues;
+    } cases[] = {
+        {"a length of 2 s told at 0.5 s: tips 2 s after the name began", 500ms, 2000ms,
+         {"0.000 a-name.mp3", "2.100 a-tips.mp3", "31.000 audio-half-way.mp3"}},
+        {"the end told first", 1500ms, std::nullopt,
+         {"0.000 a-name.mp3", "1.500 a-tips.mp3", "31.000 audio-half-way.mp3"}},
+        {"a length told after it has passed: tips at once", 3s, 1000ms,
+         {"0.000 a-name.mp3", "3.000 a-tips.mp3", "31.000 audio-half-way.mp3"}},
+        {"told nothing until half-way: the half-way sound ends the wait", 32s, 2000ms,
+         {"0.000 a-name.mp3", "31.000 audio-half-way.mp3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness.audio->calls.clear();
+        showList({segment(1, {prescribed(1, "a", 60)})});
+        tap(1, 1);
+        harness.loop.advance(c.at);
+        if (c.length) {
+            harness.audio->tellLength(name, *c.length);
+        } else {
+            harness.audio->tellEnded(name);
+        }
+        harness.loop.advance(35s - c.at);
+        EXPECT_EQ(cues(), c.cues);
+        leave();
+    }
+}
+
+TEST_F(PrescriptionPlayerTest, APauseBeforeTheTipsNeverPlaysTheTipsOfTheExerciseBefore) {
+    harness.audio->lengths["https://media.test/a-name.mp3"] = 1s;
+    harness.audio->lengths["https://media.test/b-name.mp3"] = 3s;
+    const struct {
+        const char* where;
+        Duration pauseAt;
+    } cases[] = {{"in the preview of b", 12s}, {"in b before its tips", 17s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        harness.audio->calls.clear();
+        showList({segment(1, {prescribed(1, "a"), prescribed(2, "b")})});
+        tap(1, 1);  // a plays 0–11 s with its tips from 1.1 s; b's preview 11–16 s
+        harness.loop.advance(c.pauseAt);
+        player().pausePlayPrescribedExercise();
+        harness.loop.advance(1s);
+        player().pausePlayPrescribedExercise();
+        harness.loop.advance(25s - c.pauseAt);
+        EXPECT_EQ(harness.audio->plays("a-tips").size(), 1u) << "a's tips only in a";
+        EXPECT_EQ(harness.audio->plays("b-tips").size(), 1u);
+        leave();
+    }
+}
+
 TEST_F(PrescriptionPlayerTest, RestartShowsTheFullCountdownAtOnceAndPlaysAgainAfterTheLeadIn) {
+    harness.audio->lengths["https://media.test/a-name.mp3"] = 2s;
     showList({segment(1, {prescribed(1, "a", 60), prescribed(2, "b", 60)})});
     tap(1, 1);
     auto countdown = harness.store.listen(timerControllerProvider(60), [](const auto*, const auto&) {});
@@ -216,20 +275,21 @@ TEST_F(PrescriptionPlayerTest, RestartShowsTheFullCountdownAtOnceAndPlaysAgainAf
     EXPECT_EQ(harness.store.read(timerControllerProvider(60)).timeLeft, "1:00");
     harness.loop.advance(70s);
     EXPECT_EQ(trace, (Strings{"0 info a@1", "86 preview b"})) << "the state stays; the next preview 66 s later";
-    EXPECT_EQ(cues(), (Strings{"0.000 a-name.mp3", "0.100 a-tips.mp3", "25.000 a-name.mp3", "25.100 a-tips.mp3",
+    EXPECT_EQ(cues(), (Strings{"0.000 a-name.mp3", "2.100 a-tips.mp3", "25.000 a-name.mp3", "27.100 a-tips.mp3",
                                "56.000 audio-half-way.mp3", "83.000 audio-countdown.mp3"}))
         << "the name again 5 s after the restart, then a full exercise";
 }
 
 TEST_F(PrescriptionPlayerTest, PauseTogglesTheTipsThenHoldsTheCountdown) {
+    harness.audio->lengths["https://media.test/a-name.mp3"] = 2s;
     showList({segment(1, {prescribed(1, "a", 60)})});
     tap(1, 1);
-    harness.loop.advance(5s);  // the tips speak since 0.2 s
+    harness.loop.advance(5s);  // the tips speak since 2.2 s
     player().pausePlayPrescribedExercise();
     harness.loop.advance(30s);
     player().pausePlayPrescribedExercise();
     harness.loop.advance(30s);
-    EXPECT_EQ(cues(), (Strings{"0.000 a-name.mp3", "0.100 a-tips.mp3", "61.000 audio-half-way.mp3"}))
+    EXPECT_EQ(cues(), (Strings{"0.000 a-name.mp3", "2.100 a-tips.mp3", "61.000 audio-half-way.mp3"}))
         << "half-way 31 s of playing after the start, 30 s of them paused";
     Strings tips;
     for (const auto& call : harness.audio->calls) {

@@ -97,7 +97,8 @@ TEST(WorkoutAudio, AnEmptyNameIsSkippedButTheOtherSoundsStopAllTheSame) {
     player.loop.advance(10s);
     EXPECT_EQ(actionsAt(*player.audio, 10'000),
               (Strings{"stop audio-welcome.mp3", "stop ", "stop ", "stop audio-half-way.mp3",
-                       "stop audio-countdown.mp3", "stop audio-complete.mp3"}));
+                       "stop audio-countdown.mp3", "stop audio-complete.mp3", "stop ", "release ", "create "}))
+        << "an exercise begins: the tips player is replaced";
 }
 
 TEST(WorkoutAudio, PausedTipsResumeWhereTheyWereUnlessSwitchedOffMeanwhile) {
@@ -116,6 +117,38 @@ TEST(WorkoutAudio, PausedTipsResumeWhereTheyWereUnlessSwitchedOffMeanwhile) {
         EXPECT_EQ(actionsAt(*player.audio, 20'000), switchOff ? Strings{} : Strings{"play x-tips.mp3"});
         EXPECT_EQ(std::ranges::count(player.audio->calls, std::string("load"), &fakes::AudioCall::action), 4 + 2)
             << "resumed, not loaded again";
+    }
+}
+
+TEST(WorkoutAudio, APauseBeforeAnExercisesTipsNeverPlaysTheTipsOfAnEarlierOne) {
+    const std::string x = "https://media.test/x-tips.mp3";
+    const std::string y = "https://media.test/y-tips.mp3";
+    const struct {
+        const char* where;
+        bool restartAt38s;
+        std::chrono::milliseconds pauseAt;  // paused for 1.3 s
+        Strings tips;
+    } cases[] = {
+        {"in y's coming-up view", false, 22'000ms, {"13.100 " + x, "29.400 " + y}},
+        {"1.5 s into y, before its tips", false, 26'500ms, {"13.100 " + x, "29.400 " + y}},
+        {"2 s after restarting y, before its tips start again", true, 40'000ms,
+         {"13.100 " + x, "28.100 " + y, "42.400 " + y}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        // x plays 10–20 s with its tips from 13.1 s; y comes up at 20 s and plays from 25 s.
+        WorkoutPlayerHarness player(workoutOf({block("A", 1, {exercise("x", 10), exercise("y", 30)})}));
+        player.open();
+        if (c.restartAt38s) {
+            player.loop.advance(38s);
+            player.session().restartExercise();
+        }
+        player.loop.advance(c.pauseAt - (c.restartAt38s ? 38s : 0s));
+        player.session().pausePlayExercise();
+        player.loop.advance(1300ms);
+        player.session().pausePlayExercise();
+        player.loop.advance(10s);
+        EXPECT_EQ(player.audio->plays("-tips"), c.tips);
     }
 }
 

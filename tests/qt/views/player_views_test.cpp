@@ -125,9 +125,14 @@ TEST_F(PlayerDialogView, LeaveDialogStaysOpenOnOutsideTapsAndRunsItsActions) {
 TEST_F(PlayerDialogView, AudioSettingsToggleTheChoicesAndResumeAsThePlayerWas) {
     ASSERT_NE(load(QStringLiteral(R"(
         AudioSettingsDialog {
+            id: dialog
             objectName: "dialog"
-            settings: choices
             resumeAction: function() { page.resumes += 1 }
+            AudioSettingsContent {
+                width: parent.width
+                settings: choices
+                confirmAction: dialog.confirm
+            }
         })")),
               nullptr);
     const auto openFor = [this](bool playing) {

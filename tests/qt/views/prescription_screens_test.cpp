@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -334,6 +335,38 @@ TEST_F(PrescriptionPlayerScreens, TheSoundDialogPausesAndOnlyConfirmOrClosingRes
         view.settle();
         animate();
     }
+}
+
+TEST_F(PrescriptionPlayerScreens, TheSoundDialogBelongsToTheScreenAndConfirmsInNavy) {
+    ModuleKeysUpdate hostPalette;
+    hostPalette.apiKey = "key";
+    hostPalette.userId = "u-1";
+    hostPalette.startingPage = "directory";
+    hostPalette.colorTheme = std::map<std::string, nlohmann::ordered_json>{{"kinora_navy", "#0B3D2E"},
+                                                                          {"prescriptions", "#8A1538"}};
+    view.store().notifier(moduleKeysManagerProvider).updateModuleKeys(hostPalette);
+    view.settle();
+    router()->push("/prescriptions");
+    view.settle();
+    openList({segment(1, "Neck", {exercise(1, "Chin Tuck"), exercise(2, "Neck Roll")})});
+    openPlayer(0, "Chin Tuck");
+
+    // In the exercise's first second nothing plays yet: the dialog opens and the exercise runs on.
+    ASSERT_FALSE(playing());
+    tapOn("info-sound-button");
+    ASSERT_NE(shownOne("audio-settings-dialog"), nullptr);
+    EXPECT_EQ(property(shownOne("audio-settings-confirm"), "color").value<QColor>(), QColor::fromRgba(0xFF0B3D2E))
+        << "navy, not the prescriptions colour";
+
+    view.advance(61s);
+    animate();
+    ASSERT_NE(shownOne("prescribed-exercise-preview"), nullptr);
+    EXPECT_NE(shownOne("audio-settings-dialog"), nullptr) << "still open over the preview";
+    tapOn("audio-settings-confirm");
+    EXPECT_EQ(shownOne("audio-settings-dialog"), nullptr);
+    view.advance(10s);
+    animate();
+    EXPECT_NE(shownOne("prescribed-exercise-preview"), nullptr) << "CONFIRM toggled the preview: it holds";
 }
 
 TEST_F(PrescriptionPlayerScreens, AfterTheLastExerciseThePreviewShowsTheFirstAsTheNextPrescription) {

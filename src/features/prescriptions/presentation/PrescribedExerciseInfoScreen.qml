@@ -6,7 +6,7 @@ import Kinora
 // the looping video and, under it, the player controls or the instructions.
 //
 // The instructions hold the countdown and the cues while the video plays on; the sound button
-// pauses a playing exercise before it opens the audio settings.
+// pauses a playing exercise before it asks the screen for the audio settings.
 Rectangle {
     id: root
 
@@ -18,16 +18,20 @@ Rectangle {
     readonly property color sheetColor: Theme.surfaceColor
     readonly property color accent: Theme.legible(Theme.prescriptions, sheetColor)
 
+    /// The sound button: the screen shows the audio settings, told whether the exercise played.
+    signal audioSettingsAsked(bool wasPlaying)
+
     function toggleInstructions() {
         showInstructions = !showInstructions
         player.playPauseTimer()
     }
 
-    function openAudioSettings() {
+    /// Pauses a playing exercise; says whether it was playing.
+    function pauseIfPlaying() {
         const wasPlaying = playing
         if (wasPlaying)
             player.pausePlayPrescribedExercise()
-        audioSettings.openFor(wasPlaying)
+        return wasPlaying
     }
 
     objectName: "prescribed-exercise-info"
@@ -112,7 +116,7 @@ Rectangle {
                     objectName: "info-sound-button"
                     icon: "assets/icon_sound.svg"
                     label: "Sound settings"
-                    tapAction: function() { root.openAudioSettings() }
+                    tapAction: function() { root.audioSettingsAsked(root.pauseIfPlaying()) }
                 }
 
                 CircleIconButton {
@@ -182,10 +186,5 @@ Rectangle {
         anchors.bottom: parent.bottom
         shadow: false
         color: root.sheetColor
-    }
-
-    PrescriptionAudioSettingsContent {
-        id: audioSettings
-        resumeAction: function() { root.player.pausePlayPrescribedExercise() }
     }
 }

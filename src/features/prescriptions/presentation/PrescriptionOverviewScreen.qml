@@ -13,6 +13,12 @@ Item {
 
     objectName: "prescription-overview-screen"
 
+    /// The audio settings, for an exercise that was (or was not) playing when they were asked
+    /// for. The dialog belongs to the screen: it stays while the player moves to another view.
+    function showAudioSettingsDialog(wasPlaying) {
+        audioDialog.openFor(wasPlaying)
+    }
+
     // Not handed the page: the root view sets it after the screen is built, and re-observing
     // for it would look to the player like the screen going away, which stops it.
     PrescriptionOverviewModel {
@@ -31,6 +37,7 @@ Item {
         id: infoView
         PrescribedExerciseInfoScreen {
             player: overview // qmllint disable unqualified
+            onAudioSettingsAsked: (playing) => root.showAudioSettingsDialog(playing) // qmllint disable unqualified
         }
     }
 
@@ -45,6 +52,16 @@ Item {
         id: unavailableView
         PrescriptionUnavailable {
             reason: overview.reason // qmllint disable unqualified
+        }
+    }
+
+    AudioSettingsDialog {
+        id: audioDialog
+        resumeAction: function() { overview.pausePlayPrescribedExercise() }
+
+        PrescriptionAudioSettingsContent {
+            width: parent.width
+            confirmAction: audioDialog.confirm
         }
     }
 }

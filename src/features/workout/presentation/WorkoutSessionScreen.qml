@@ -12,6 +12,16 @@ Item {
 
     objectName: "workout-session-screen"
 
+    /// The leave dialog.
+    function showConfirmationDialog() {
+        leaveDialog.open()
+    }
+
+    /// The audio settings, for a session that was (or was not) playing when they were asked for.
+    function showAudioSettingsDialog(wasPlaying) {
+        audioDialog.openFor(wasPlaying)
+    }
+
     WorkoutSessionModel {
         id: sessionModel
         page: root.page
@@ -58,8 +68,8 @@ Item {
         WorkoutSessionShowExerciseScreen {
             shown: sessionModel.exercise // qmllint disable unqualified
             session: sessionModel // qmllint disable unqualified
-            onLeaveAsked: leaveDialog.open() // qmllint disable unqualified
-            onAudioSettingsAsked: (playing) => audioDialog.openFor(playing) // qmllint disable unqualified
+            onLeaveAsked: root.showConfirmationDialog() // qmllint disable unqualified
+            onAudioSettingsAsked: (playing) => root.showAudioSettingsDialog(playing) // qmllint disable unqualified
         }
     }
 
@@ -85,8 +95,12 @@ Item {
 
     AudioSettingsDialog {
         id: audioDialog
-        settings: audioChoices
-        accent: Theme.kinoraNavy
         resumeAction: function() { sessionModel.pausePlay() }
+
+        AudioSettingsContent {
+            width: parent.width
+            settings: audioChoices
+            confirmAction: audioDialog.confirm
+        }
     }
 }

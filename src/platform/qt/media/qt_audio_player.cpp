@@ -21,6 +21,7 @@ QtAudioPlayer::QtAudioPlayer(std::shared_ptr<FileCache> cache) : cache_(std::mov
         player_->setAudioOutput(new QAudioOutput(player_));
     }
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtAudioPlayer::onStatusChanged);
+    connect(player_, &QMediaPlayer::durationChanged, this, &QtAudioPlayer::onDurationChanged);
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
         settle(text.isEmpty() ? QStringLiteral("the clip cannot be played") : text);
     });
@@ -92,9 +93,22 @@ void QtAudioPlayer::onStatusChanged(QMediaPlayer::MediaStatus status) {
             return;
         case QMediaPlayer::EndOfMedia:
             wantPlaying_ = false;
+            // A copy: the listener may replace itself.
+            if (const auto ended = listener_.onEnded) {
+                ended();
+            }
             return;
         default:
             return;
+    }
+}
+
+void QtAudioPlayer::onDurationChanged(qint64 duration) {
+    if (!loaded_ || duration <= 0) {
+        return;  // a length known by the end of loading goes with the loading
+    }
+    if (const auto length = listener_.onLength) {
+        length(std::chrono::milliseconds{duration});
     }
 }
 
@@ -174,6 +188,7 @@ void QtAudioPlayer::release() {
     player->deleteLater();
     wantPlaying_ = false;
     loaded_ = false;
+    listener_ = {};
     const std::vector<Loaded> waiting = std::exchange(loading_, {});
     for (const Loaded& done : waiting) {
         done.reject(std::make_exception_ptr(AudioPlayerError("the audio player was released")));

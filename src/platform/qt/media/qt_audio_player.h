@@ -20,7 +20,8 @@ namespace kinora::qt {
 ///
 /// "asset:///audio/x.mp3" plays the module's resource ":/audio/x.mp3"; a network URL is fetched
 /// through the shared file cache first, so a clip that comes back is not downloaded again.
-/// A play asked for before the source has loaded starts once it has. On a machine without an
+/// A play asked for before the source has loaded starts once it has. A length that the media
+/// learns only after loading (some streams tell it late) and the end of playing go to the listener. On a machine without an
 /// audio output device the player has no output: it loads (and reports completion) and plays
 /// silently.
 ///
@@ -43,6 +44,7 @@ public:
     void seek(std::chrono::milliseconds position) override;
     bool isPlaying() const override { return wantPlaying_; }
     void release() override;
+    void setListener(AudioClipListener listener) override { listener_ = std::move(listener); }
 
     /// The URL that the media player opens for an "asset:///" URI; other URIs are kept as they are.
     static QUrl mediaUrlFor(const std::string& uri);
@@ -55,11 +57,13 @@ private:
     void open(const QUrl& url);
     void onStatusChanged(QMediaPlayer::MediaStatus status);
     void settle(const QString& error);
+    void onDurationChanged(qint64 duration);
 
     std::shared_ptr<FileCache> cache_;
     /// Deleted later, never from inside one of its own signals.
     QMediaPlayer* player_ = nullptr;
     std::vector<Loaded> loading_;
+    AudioClipListener listener_;
     TaskHandle download_;
     bool loaded_ = false;
     bool wantPlaying_ = false;

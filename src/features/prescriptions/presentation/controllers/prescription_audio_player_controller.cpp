@@ -12,8 +12,8 @@ Task<bool> PrescriptionAudioPlayerController::build() {
         releaseAll();
     });
     const auto factory = ref().read(audioPlayerFactoryProvider);
-    playerExerciseName_.attach(factory);
-    playerTips_.attach(factory);
+    playerExerciseName_.attach(factory, ref().loop());
+    playerTips_.attach(factory, ref().loop());
     playerHalfWaySound_ = factory->create();
     playerCountdownSound_ = factory->create();
     std::vector<CueSound> sounds{{playerHalfWaySound_, audio_assets::kHalfWay},
@@ -35,15 +35,17 @@ void PrescriptionAudioPlayerController::stopAll() {
 
 void PrescriptionAudioPlayerController::playExerciseName(const std::string& nameUrl, const std::string& cueUrl) {
     stopAll();
+    forgetFormTips();
     if (nameUrl.empty() || !settings().audioName) {
         scheduleTips(cueUrl, Duration::zero());
         return;
     }
-    // A name that fails to load, or is stopped while loading, never starts: its tips do not follow.
-    playerExerciseName_.playFresh(nameUrl, [this, cueUrl](ClipSlot::Length length) {
-        scheduleTips(cueUrl, length.value_or(std::chrono::milliseconds{0}));
-    });
+    // The tips follow the name's end. A name that fails to load, or is stopped before its length
+    // is known, never leads to them.
+    playerExerciseName_.playFresh(nameUrl, [this, cueUrl](Duration untilEnd) { scheduleTips(cueUrl, untilEnd); });
 }
+
+void PrescriptionAudioPlayerController::forgetFormTips() { playerTips_.renew(); }
 
 void PrescriptionAudioPlayerController::scheduleTips(std::string cueUrl, Duration delay) {
     cancelTips();

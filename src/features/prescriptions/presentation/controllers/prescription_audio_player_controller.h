@@ -24,13 +24,18 @@ public:
 
     /// Stops the name, the tips, the half-way and the countdown sounds, and drops pending tips.
     void stopAll();
-    /// Speaks the name from `nameUrl`, then the tips from `cueUrl` after the name's length.
+    /// Speaks the name from `nameUrl`, then the tips from `cueUrl` after the name's length (once
+    /// the player knows it, or when the name ends). An exercise starts with it, so the tips of the
+    /// one before are forgotten.
     void playExerciseName(const std::string& nameUrl, const std::string& cueUrl);
     void playExcerciseFormTips(const std::string& url);
     void playHalfWaySound();
     void playCountdownSound();
     /// Pauses the tips when they play, otherwise plays them (pausing and resuming both call it).
     void playPauseFormTips();
+    /// Drops the tips clip of the exercise before: until the next tips start, a pause or resume
+    /// plays nothing.
+    void forgetFormTips();
 
 private:
     AudioSettings settings();

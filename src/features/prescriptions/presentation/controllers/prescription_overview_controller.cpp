@@ -120,6 +120,7 @@ void PrescriptionOverviewController::setNextPrescribedExercise() {
         return;
     }
     audio().stopAll();
+    audio().forgetFormTips();
     currentIndex_ = (currentIndex_ + 1) % static_cast<int>(prescribedExercises_.size());
     showPrescribedExercisePreview();
 }

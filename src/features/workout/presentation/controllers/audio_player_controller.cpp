@@ -11,8 +11,8 @@ Task<bool> AudioPlayerController::build() {
     });
     const auto factory = ref().read(audioPlayerFactoryProvider);
     playerInitial_ = factory->create();
-    playerExerciseName_.attach(factory);
-    playerTips_.attach(factory);
+    playerExerciseName_.attach(factory, ref().loop());
+    playerTips_.attach(factory, ref().loop());
     playerHalfWaySound_ = factory->create();
     playerCountdownSound_ = factory->create();
     playerWorkoutCompleteSound_ = factory->create();
@@ -55,6 +55,7 @@ void AudioPlayerController::playWorkoutCompleteSound() { playCue(playerWorkoutCo
 
 void AudioPlayerController::playExerciseName(const std::string& url) {
     stopAll();
+    forgetFormTips();
     if (!url.empty() && settings().audioName) {
         playerExerciseName_.playFresh(url);
     }
@@ -66,6 +67,8 @@ void AudioPlayerController::playExcerciseFormTips(const std::string& url) {
         playerTips_.playFresh(url);
     }
 }
+
+void AudioPlayerController::forgetFormTips() { playerTips_.renew(); }
 
 void AudioPlayerController::playFormTips() {
     if (settings().formTips) {

@@ -24,7 +24,8 @@ public:
     /// Stops the six players: welcome, name, tips, half-way, countdown, completion.
     void stopAll();
     void playInitialSound();
-    /// Speaks an exercise's name from `url` with a fresh player (nothing for "").
+    /// Speaks an exercise's name from `url` with a fresh player (nothing for ""). An exercise
+    /// starts with it, so the tips of the one before are forgotten.
     void playExerciseName(const std::string& url);
     /// Speaks an exercise's form tips from `url` with a fresh player (nothing for "").
     void playExcerciseFormTips(const std::string& url);
@@ -35,6 +36,9 @@ public:
     void playFormTips();
     /// Holds the tips; no other sound stops.
     void pauseFormTips();
+    /// Drops the tips clip of the exercise before: until the next tips start, a resume plays
+    /// nothing.
+    void forgetFormTips();
 
 private:
     AudioSettings settings();

@@ -164,6 +164,7 @@ void WorkoutSessionController::setNextExercise() {
     if (currentExerciseIndex_ + 1 >= totalExercises_) {
         return;
     }
+    audio().forgetFormTips();
     const bool blockChanges =
         sessionExercises_[currentExerciseIndex_ + 1].blockName != currentExercise().blockName;
     makeCurrent(currentExerciseIndex_ + 1);

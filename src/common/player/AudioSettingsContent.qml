@@ -2,16 +2,15 @@ import QtQuick
 import Kinora
 
 // The audio settings sheet of a player: a title, a short text, a check row per kind of cue and
-// "CONFIRM". It shows what `settings` holds (a view model with `audioName`, `timingCues`,
+// "CONFIRM" in navy. It shows what `settings` holds (a view model with `audioName`, `timingCues`,
 // `formTips` and their toggles) and runs `confirmAction` on "CONFIRM".
 Column {
     id: root
 
     required property AudioSettingsModel settings
-    property color accent: Theme.kinoraNavy
     property var confirmAction: null
 
-    objectName: "audio-settings-sheet"
+    objectName: "audio-settings-content"
     spacing: Theme.spacingL
 
     Text {
@@ -72,7 +71,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(300, root.width)
         label: "CONFIRM"
-        color: Theme.legible(root.accent, Theme.onPrimaryColor)
+        color: Theme.legible(Theme.kinoraNavy, Theme.onPrimaryColor)
         action: root.confirmAction
     }
 }
