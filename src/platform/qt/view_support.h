@@ -10,6 +10,7 @@ void loadModuleFonts();
 /// Prepares an engine for the module's views: loads the fonts and installs the image providers
 /// that the shared views use:
 ///   image://kinora-icon/<rrggbb or aarrggbb>/<asset path>   an SVG asset tinted in one colour;
+///   image://kinora-icon/original/<asset path>   an SVG asset in its own colours;
 ///   image://kinora-asset/<asset path>   a picture asset (PNG, JPEG) at the requested size;
 ///   image://kinora-shadow/<radius>/<blur>/<pad>/<aarrggbb>   a blurred rounded rectangle, drawn
 ///       as a nine-patch under panels and buttons (one small texture per shape, so long lists
