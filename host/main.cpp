@@ -8,6 +8,7 @@
 #include "host/shown_frame_exit.h"
 #include "host/stdio_relay.h"
 #include "host/tour.h"
+#include "platform/qt/session_bus.h"
 
 #include <memory>
 
@@ -24,6 +25,14 @@ int main(int argc, char** argv) {
 
     // Qt Multimedia decodes the module's media with its ffmpeg backend.
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // Where no session bus runs (Xvfb, CI, a bare session), asking for one would make libdbus
+    // launch one with a fork while Qt's threads run, which can leave the child, and this process
+    // waiting for it, stuck on a lock copied mid-use. Saying there is none, while this process has
+    // one thread, makes every later attempt fail at once; without a bus there is simply no
+    // accessibility bridge. An address that the user gave stays as it is.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && kinora::qt::sessionBusWouldLaunch()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", kinora::qt::kNoSessionBusAddress);
+    }
     QGuiApplication app(argc, argv);
 
     kinora::host::DemoHost host(options);

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,9 +16,13 @@ namespace {
 // Connections over the cap still get their "503" from a few spare slots; beyond those they are
 // closed at once.
 constexpr int kSpareRefusalSlots = 16;
-// How long a refused connection may keep sending before it is cut, so that the client can read the
+// How long a refused connection stays open before it is cut, so that the client can read the
 // answer instead of a reset.
 constexpr std::chrono::milliseconds kLinger{2000};
+// How much of a refused connection's stream is still read (and dropped): enough to see a client
+// close after a short body and free its place at once. Past that the rest stays unread, the
+// kernel's buffers fill and the sender is held back, however much it sends.
+constexpr qint64 kRefusedReadBytes = 64 * 1024;
 
 const char* reasonPhrase(int status) {
     switch (status) {
@@ -112,6 +118,10 @@ ConnectionGuard::ConnectionGuard(QTcpSocket* socket, const GuardSettings& settin
 }
 
 void ConnectionGuard::onReadyRead() {
+    if (refused_) {
+        dropRefusedBytes();
+        return;
+    }
     if (closing_) {
         socket_->skip(socket_->bytesAvailable());
         return;
@@ -192,17 +202,20 @@ void ConnectionGuard::onTimeout() {
 
 void ConnectionGuard::refuse(const HttpResponse& response) {
     closing_ = true;
+    refused_ = true;
     // The server must not see any more of this stream, nor answer it a second time.
     disconnect(socket_, &QIODevice::readyRead, nullptr, nullptr);
     connect(socket_, &QIODevice::readyRead, this, &ConnectionGuard::onReadyRead);
     if (socket_->isTransactionStarted())
         socket_->commitTransaction();
     socket_->skip(socket_->bytesAvailable());
+    // A socket stops reading once its buffer is full and nobody empties it.
+    socket_->setReadBufferSize(kRefusedReadBytes);
 
     const std::string text = serialize(response);
     socket_->write(text.data(), static_cast<qint64>(text.size()));
-    // Once the answer is out, stop sending but keep reading for a moment: closing with unread
-    // bytes would reset the connection and the client could lose the answer.
+    // Once the answer is out, stop sending but keep the connection for a moment: closing with
+    // unread bytes resets it, and a client that has not read the answer yet could lose it.
     const auto shutDownWhenFlushed = [this] {
         if (socket_->bytesToWrite() == 0 && socket_->state() == QAbstractSocket::ConnectedState)
             ::shutdown(static_cast<int>(socket_->socketDescriptor()), SHUT_WR);
@@ -211,6 +224,11 @@ void ConnectionGuard::refuse(const HttpResponse& response) {
     socket_->flush();
     shutDownWhenFlushed();
     timer_.start(kLinger);
+}
+
+void ConnectionGuard::dropRefusedBytes() {
+    if (refusedBytesDropped_ < kRefusedReadBytes)
+        refusedBytesDropped_ += std::max<qint64>(0, socket_->skip(socket_->bytesAvailable()));
 }
 
 void ConnectionGuard::finishClosing() {

@@ -47,7 +47,8 @@ public:
     // Becomes a child of the socket and watches it from now on.
     ConnectionGuard(QTcpSocket* socket, const GuardSettings& settings, HeadScreen screen);
 
-    // Answers instead of the server and closes the connection; the rest of the stream is dropped.
+    // Answers instead of the server and closes the connection; of the rest of the stream no more
+    // than its first few kilobytes are read (and dropped).
     void refuse(const HttpResponse& response);
 
 private:
@@ -55,6 +56,7 @@ private:
     void onReadyRead();
     void onTimeout();
     void enter(Phase phase);
+    void dropRefusedBytes();
     void finishClosing();
 
     QTcpSocket* socket_;
@@ -64,6 +66,8 @@ private:
     QTimer timer_;
     Phase phase_ = Phase::Idle;
     bool closing_ = false;
+    bool refused_ = false;  // answered by the guard: only the start of the rest is read
+    qint64 refusedBytesDropped_ = 0;
     bool closeAfterResponse_ = false;
     bool wroteSinceArmed_ = false;
 };

@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 namespace kinora::backend::testing {
 
 namespace {
@@ -63,6 +69,36 @@ Reply sendRaw(quint16 port, const std::string& raw) {
             return {};
         data += socket.readAll().toStdString();
     }
+}
+
+Pushed pushBody(quint16 port, const std::string& head, std::uint64_t bodyBytes, int stallMs) {
+    Pushed pushed;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval stall{stallMs / 1000, (stallMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &stall, sizeof stall);
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &stall, sizeof stall);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return pushed;
+    }
+    ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+    const std::string piece(64 * 1024, 'x');
+    while (pushed.sent < bodyBytes) {
+        const ssize_t n = ::send(fd, piece.data(), std::min<std::uint64_t>(piece.size(), bodyBytes - pushed.sent),
+                                 MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        pushed.sent += static_cast<std::uint64_t>(n);
+    }
+    char buffer[4096];
+    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+        pushed.answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return pushed;
 }
 
 RawConnection::RawConnection(quint16 port) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,17 @@ std::optional<Reply> parseReply(const std::string& data);
 // Sends one raw HTTP request on a new connection and reads one response (by its Content-Length).
 // Safe to call from several threads at once.
 Reply sendRaw(quint16 port, const std::string& raw);
+
+struct Pushed {
+    std::uint64_t sent = 0;  // body bytes that left
+    std::string answer;      // everything the server sent back
+};
+
+// Sends `head` and then up to `bodyBytes` bytes of body over a plain socket for as long as the
+// server takes them (a piece that cannot leave within `stallMs` ends it, and so does a closed
+// connection), then reads the answer. Unlike QTcpSocket it goes on sending after the server has
+// ended its side of the connection, as a client that does not listen would.
+Pushed pushBody(quint16 port, const std::string& head, std::uint64_t bodyBytes, int stallMs);
 
 // One connection driven by hand: send pieces, then read whatever the server answers.
 class RawConnection {

@@ -86,6 +86,39 @@ TEST_F(HardeningTest, OversizedUnkeyedAndUnframedRequestsAreAnsweredBeforeTheirB
     EXPECT_EQ(server().get("/api/v1/assessments").status, 200) << "the server still answers";
 }
 
+// The backend's resident memory in KiB (VmRSS), or -1 when it cannot be read.
+long residentKiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+TEST_F(HardeningTest, ARefusedBodyIsLeftUnreadHoweverMuchIsSent) {
+    const auto backend = start("refused-body.db", {});
+    ASSERT_EQ(backend->get("/api/v1/assessments").status, 200);
+    const long before = residentKiB(backend->processId());
+    ASSERT_GT(before, 0);
+
+    constexpr std::uint64_t kMiB = 1 << 20;
+    // 100 MB announced and sent, without a key.
+    const Pushed pushed =
+        pushBody(backend->port(), postHead("Content-Length: 104857600\r\n"), 100 * kMiB, 1000);
+    const long after = residentKiB(backend->processId());
+
+    const auto reply = parseReply(pushed.answer);
+    ASSERT_TRUE(reply.has_value()) << pushed.answer.substr(0, 200);
+    EXPECT_EQ(reply->status, 413);
+    // What got through fits in the kernel's buffers on the way; a server that reads on takes all.
+    EXPECT_LT(pushed.sent, 32 * kMiB) << "the server read on after refusing";
+    EXPECT_LT(after - before, 16 * 1024) << "KiB the server grew by while " << pushed.sent / kMiB << " MiB came";
+    EXPECT_EQ(backend->get("/api/v1/assessments").status, 200) << "the server still answers";
+}
+
 TEST_F(HardeningTest, BodiesTooDeepMalformedOrTooLargeAreRefusedWithTheReason) {
     struct Case {
         std::string body;

@@ -17,6 +17,7 @@
 #include "platform/qt/desktop_platform.h"
 #include "platform/qt/qt_file_cache.h"
 #include "platform/qt/qt_http_client.h"
+#include "platform/qt/session_bus.h"
 #include "platform/qt/media_adapters.h"
 #include "platform/qt/qt_audio_session.h"
 #include "platform/qt/view_model.h"
@@ -62,12 +63,14 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, L
 }
 
 // On Linux desktops Qt's accessibility bridge opens the session bus when the first item with an
-// accessible name appears, and waits for it; where no bus runs, that means trying to launch one
-// (a fork and an exec). Opening it here on a worker thread lets that wait pass while the host and
-// the module set up, instead of holding up the first view.
+// accessible name appears, and waits for it. Opening it here on a worker thread lets that wait
+// pass while the host and the module set up, instead of holding up the first view. Where opening
+// it would launch a bus (no bus runs and the host has not said so, see session_bus.h), the module
+// leaves it alone: it must not be the one that forks while the host's threads run, and what the
+// bridge does then is the host's business.
 void openSessionBusEarly() {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb") || platform == QLatin1String("wayland")) {
+    if ((platform == QLatin1String("xcb") || platform == QLatin1String("wayland")) && !qt::sessionBusWouldLaunch()) {
         QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     }
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../../core/fakes/fake_assessments_repository.h"
+#include "core/shown_error_text.h"
 #include "features/assessments/presentation/controllers/assessment_preview_screen_controller.h"
 #include "features/assessments/domain/initial_assessments_confirm.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
@@ -458,6 +459,29 @@ TEST_F(AssessmentScreens, ClosingTheErrorAlertOverTheAnswersLeavesThemCleared) {
     EXPECT_EQ(view.find(QStringLiteral("assessment-error-alert")), nullptr);
     EXPECT_FALSE(controller(assessment).state().currentAvailableAssessmentValue) << "the tap reached the answers";
     EXPECT_FALSE(view.find(QStringLiteral("confirm-button"))->isEnabled());
+}
+
+TEST_F(AssessmentScreens, AnOverlongErrorTextIsCappedAndWrapsInsideItsAlert) {
+    backend->failures = {{"submitAssessmentValue", std::string(100'000, 'x')}};
+    const Assessment assessment = makeAssessment(1);
+    ASSERT_NE(openConfirm({.assessment = assessment}), nullptr);
+    chooseAndConfirm(assessment, "2");
+    view.advance(1s);
+    QQuickItem* alert = view.find(QStringLiteral("assessment-error-alert"));
+    QQuickItem* message = view.find(QStringLiteral("assessment-error-alert-message"));
+    ASSERT_TRUE(alert && alert->parentItem() && message);
+
+    const QString text = textOf(message);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Exception: xxx"))) << text.left(40).toStdString();
+    EXPECT_LE(static_cast<std::size_t>(text.size()), kShownErrorTextBytes + 1) << "the shown text is capped";
+    EXPECT_TRUE(text.endsWith(QChar(0x2026))) << "the cut is marked";
+
+    const QRectF frame = sceneRect(alert->parentItem());
+    const QRectF painted = message->mapRectToScene(QRectF(0, 0, property(message, "contentWidth").toReal(),
+                                                          property(message, "contentHeight").toReal()));
+    EXPECT_TRUE(frame.contains(painted)) << "text " << painted.width() << " x " << painted.height() << " in a dialog "
+                                         << frame.width() << " x " << frame.height();
+    EXPECT_TRUE(QRectF(0, 0, 390, 844).contains(frame)) << "the dialog stays on the screen";
 }
 
 TEST_F(AssessmentScreens, TextColoursFollowTheHostPalette) {

@@ -30,6 +30,7 @@
 // ---- assessment screens: includes ----
 #include <any>
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "../../core/fakes/fake_assessments_repository.h"
@@ -341,6 +342,13 @@ Assessment bilateralSample() {
     return assessment;
 }
 
+/// The bilateral sample answered for one side only.
+Assessment oneSidedSample() {
+    Assessment assessment = bilateralSample();
+    assessment.isBilateral = false;
+    return assessment;
+}
+
 /// Pushes the confirm screen of `record` and gives the QML that shows it as that page.
 QString confirmScreen(ViewHarness& view, const InitialAssessmentsConfirm& record) {
     auto router = view.store().read(kinora::routerProvider);
@@ -363,6 +371,22 @@ struct Scene {
     std::function<void(ViewHarness&)> act = nullptr;
     kinora::Duration waitAfter{};
 };
+
+/// The one-sided sample's confirm screen (with `next` offered after it), answered once it shows;
+/// the backend refuses the submission with `refusal` when one is given.
+Scene answeredScene(const char* name, kinora::Duration waitAfter, std::optional<Assessment> next = std::nullopt,
+                    std::optional<std::string> refusal = std::nullopt) {
+    return {name,
+            [next = std::move(next), refusal = std::move(refusal)](ViewHarness& view, Backend& backend) {
+                if (refusal) {
+                    backend.failures = {{"submitAssessmentValue", *refusal}};
+                }
+                return confirmScreen(view, {.assessment = oneSidedSample(), .nextAssessment = next});
+            },
+            std::chrono::milliseconds(100),
+            [](ViewHarness& view) { answer(view, oneSidedSample(), "3"); },
+            waitAfter};
+}
 
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> all{
@@ -406,59 +430,12 @@ const std::vector<Scene>& scenes() {
          [](ViewHarness& view, Backend&) { return confirmScreen(view, {.assessment = bilateralSample()}); },
          std::chrono::milliseconds(100),
          [](ViewHarness& view) { answer(view, bilateralSample(), "2"); }},
-        {"assessment-confirm-submitting",
-         [](ViewHarness& view, Backend&) {
-             Assessment assessment = bilateralSample();
-             assessment.isBilateral = false;
-             return confirmScreen(view, {.assessment = assessment});
-         },
-         std::chrono::milliseconds(100),
-         [](ViewHarness& view) {
-             Assessment assessment = bilateralSample();
-             assessment.isBilateral = false;
-             answer(view, assessment, "3");
-         },
-         std::chrono::milliseconds(300)},
-        {"assessment-complete-dialog",
-         [](ViewHarness& view, Backend&) {
-             Assessment assessment = bilateralSample();
-             assessment.isBilateral = false;
-             return confirmScreen(view, {.assessment = assessment, .nextAssessment = sampleList()[4]});
-         },
-         std::chrono::milliseconds(100),
-         [](ViewHarness& view) {
-             Assessment assessment = bilateralSample();
-             assessment.isBilateral = false;
-             answer(view, assessment, "3");
-         },
-         std::chrono::seconds(1)},
-        {"assessment-complete-dialog-last",
-         [](ViewHarness& view, Backend&) {
-             Assessment assessment = bilateralSample();
-             assessment.isBilateral = false;
-             return confirmScreen(view, {.assessment = assessment});
-         },
-         std::chrono::milliseconds(100),
-         [](ViewHarness& view) {
-             Assessment assessment = bilateralSample();
-             assessment.isBilateral = false;
-             answer(view, assessment, "3");
-         },
-         std::chrono::seconds(1)},
-        {"assessment-error-alert",
-         [](ViewHarness& view, Backend& backend) {
-             backend.failures = {{"submitAssessmentValue", "The assessment could not be stored."}};
-             Assessment assessment = bilateralSample();
-             assessment.isBilateral = false;
-             return confirmScreen(view, {.assessment = assessment});
-         },
-         std::chrono::milliseconds(100),
-         [](ViewHarness& view) {
-             Assessment assessment = bilateralSample();
-             assessment.isBilateral = false;
-             answer(view, assessment, "3");
-         },
-         std::chrono::seconds(1)},
+        answeredScene("assessment-confirm-submitting", std::chrono::milliseconds(300)),
+        answeredScene("assessment-complete-dialog", std::chrono::seconds(1), sampleList()[4]),
+        answeredScene("assessment-complete-dialog-last", std::chrono::seconds(1)),
+        answeredScene("assessment-error-alert", std::chrono::seconds(1), std::nullopt,
+                      "The assessment could not be stored."),
+        answeredScene("assessment-error-alert-long", std::chrono::seconds(1), std::nullopt, std::string(100'000, 'x')),
     };
     return all;
 }

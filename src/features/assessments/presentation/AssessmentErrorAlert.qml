@@ -62,7 +62,11 @@ Popup {
             text: root.message
             font: Theme.bodyLarge
             color: Theme.bodyColor
-            wrapMode: Text.WordWrap
+            // Between words where it can, anywhere in a word too long for a line; the model caps
+            // the text, and the lines are capped too, for glyphs wider than most.
+            wrapMode: Text.Wrap
+            maximumLineCount: 12
+            elide: Text.ElideRight
         }
 
         Item {

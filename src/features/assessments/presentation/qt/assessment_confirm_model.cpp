@@ -5,7 +5,7 @@
 #include <any>
 #include <tuple>
 
-#include "core/error_text.h"
+#include "core/shown_error_text.h"
 #include "features/assessments/domain/sub_assessments.h"
 #include "features/assessments/presentation/assessment_input_kind.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
@@ -129,7 +129,7 @@ void AssessmentConfirmModel::observeController() {
         select(controller, [](const AssessmentConfirmState& state) { return state.value; }),
         [this](const AssessmentSubmission*, const AssessmentSubmission& outcome) {
             if (outcome.hasError()) {
-                emit submissionFailed(QString::fromStdString(errorText(outcome.error())));
+                emit submissionFailed(QString::fromStdString(shownErrorText(outcome.error())));
             } else if (outcome.hasData() && outcome.value() == true) {
                 emit submissionSucceeded();
             }

@@ -21,8 +21,8 @@ namespace kinora::qt {
 /// to:
 ///   - `switchSidesRequested` when the answers reach "first side confirmed" (bilateral
 ///     assessment, left side stored, nothing else chosen);
-///   - `submissionFailed(text)` / `submissionSucceeded` when the submission's outcome changes to
-///     an error / to a success.
+///   - `submissionFailed(text)` (the failure's text, capped for a dialog) / `submissionSucceeded`
+///     when the submission's outcome changes to an error / to a success.
 /// Each reaction observes only its part of the state, so an equal state stays silent.
 class AssessmentConfirmModel : public kinora::qt::ViewModel {
     Q_OBJECT
