@@ -69,7 +69,7 @@ public:
 };
 
 /// "<colour>/<asset path>": the SVG rendered at the requested size, every pixel in the colour
-/// with the picture's own coverage; "original/<asset path>" keeps the picture's own colours.
+/// with the picture's own coverage.
 class TintedIconProvider final : public QQuickImageProvider {
 public:
     TintedIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -79,7 +79,7 @@ public:
         if (slash <= 0) {
             return {};
         }
-        const QString colorKey = id.left(slash);
+        const QColor color = colorFromKey(id.left(slash));
         QString path = id.mid(slash + 1);
         if (!path.startsWith(QLatin1String(":/"))) {
             path.prepend(QLatin1String(":/"));
@@ -102,10 +102,8 @@ public:
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
-        if (colorKey != QLatin1String("original")) {
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(image.rect(), colorFromKey(colorKey));
-        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), color);
         painter.end();
         if (size != nullptr) {
             *size = image.size();

@@ -17,12 +17,7 @@ StackedPageFrame {
     Shimmer {
         width: parent.width
 
-        // Centred like the title it stands for, clear of the back button.
-        TitlePlaceholder {
-            objectName: "health-score-title-placeholder"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 232
-        }
+        TitlePlaceholder {}
 
         Item { width: 1; height: 24 }
 

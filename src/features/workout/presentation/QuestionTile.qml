@@ -34,7 +34,7 @@ ExpandedTile {
             Layout.alignment: Qt.AlignTop
             text: root.question.type || "" // qmllint disable unqualified
             font: Theme.titleLarge
-            color: Theme.headingColor
+            color: root.tileEnabled ? Theme.headingColor : Theme.textColor // qmllint disable unqualified
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

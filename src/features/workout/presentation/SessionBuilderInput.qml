@@ -91,11 +91,25 @@ SessionBuilderPage {
 
             header: Column {
                 width: list.width // qmllint disable unqualified
-                topPadding: root.topRowY // qmllint disable unqualified
+                topPadding: 36
                 bottomPadding: Theme.spacingXL
                 spacing: Theme.spacingXL
 
-                SessionBuilderTopRow {}
+                Item {
+                    x: Theme.spacingXL
+                    width: parent.width - 2 * Theme.spacingXL
+                    height: 48
+
+                    CustomBackButton {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+
+                    CustomCloseButton {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
 
                 ShadowedTitle {
                     objectName: "session-builder-title"

@@ -1,32 +1,25 @@
 import QtQuick
 import Kinora
 
-// The session builder while its questions load: its top row (back and close, so the user can
-// leave before the form arrives), then a bar where the title will be and two rounded blocks under
-// a shimmer. It does not scroll.
+// The session builder while its questions load: a bar and two rounded blocks under a shimmer.
+// It does not scroll.
 SessionBuilderPage {
-    id: root
-
     objectName: "session-builder-loading"
     Accessible.role: Accessible.StaticText
     Accessible.name: "Loading the session builder"
 
-    SessionBuilderTopRow {
-        y: root.topRowY
-    }
-
     Shimmer {
         id: placeholders
-        y: root.titleY
+        y: 72
         width: parent.width
-        height: parent.height - y
+        height: parent.height - 72
 
         Item {
             width: parent.width
-            height: 34 + Theme.spacingXL
+            height: 90
 
             ShimmerBox {
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.centerIn: parent
                 width: 240
                 height: 34
                 radius: 8
