@@ -1,7 +1,8 @@
 import QtQuick
 import Kinora
 
-// The raised button of the module: 300 × 50, fully rounded, the label upper-cased in white.
+// The raised button of the module: 300 × 50, fully rounded, the label upper-cased in white, or in
+// black on a fill too light for white text to read (the error screen's red).
 // While loading it shows a white spinner instead of the label and takes no taps; disabled, it
 // takes no taps either.
 Item {
@@ -11,6 +12,7 @@ Item {
     property bool loading: false
     property var action: null
     property color color: Theme.primary
+    readonly property color labelColor: Theme.readableOn(surface.color)
 
     signal tapped()
 
@@ -33,6 +35,7 @@ Item {
 
     Rectangle {
         id: surface
+        objectName: "primary-button-surface"
         anchors.fill: parent
         radius: Math.min(Theme.bigRadius, height / 2)
         // A disabled raised button loses its colour and its elevation.
@@ -52,7 +55,7 @@ Item {
             width: parent.width - 32
             visible: !root.loading
             text: root.label.toUpperCase()
-            color: Theme.onPrimaryColor
+            color: root.labelColor
             font: Theme.labelLarge
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
@@ -65,7 +68,7 @@ Item {
             height: 24
             strokeWidth: 3
             visible: root.loading
-            color: Theme.onPrimaryColor
+            color: root.labelColor
         }
 
         InkOverlay {

@@ -27,6 +27,7 @@ Rectangle {
 
         // The sheet is as tall as the screen, so only its top corners show.
         Rectangle {
+            objectName: "page-sheet"
             y: root.sheetTop
             width: parent.width
             height: root.height + radius

@@ -1,12 +1,14 @@
 import QtQuick
 import Kinora
 
-// An SVG asset ("assets/icon_close.svg") tinted in one colour, rendered at the size it is shown.
+// An SVG asset ("assets/icon_close.svg") tinted in one colour, or in its own colours when not
+// `tinted`, rendered at the size it is shown.
 Image {
     id: root
 
     property string path
     property color color: Theme.iconsColor
+    property bool tinted: true
 
     fillMode: Image.PreserveAspectFit
     cache: true
@@ -14,5 +16,5 @@ Image {
     sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
     source: path === "" || width <= 0 || height <= 0
         ? ""
-        : "image://kinora-icon/" + String(color).slice(1) + "/" + path
+        : "image://kinora-icon/" + (tinted ? String(color).slice(1) : "original") + "/" + path
 }

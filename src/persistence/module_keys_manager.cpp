@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "persistence/host_message_counter.h"
 #include "persistence/models/module_keys_message.h"
 
 namespace kinora {
@@ -41,6 +42,7 @@ void ModuleKeysManager::updateModuleKeys(const ModuleKeysUpdate& update) {
         if (update.startingPage) keys.startingPage = *update.startingPage;
         if (update.textTheme) keys.textTheme = update.textTheme;
     }));
+    ref().notifier(hostMessageCountProvider).messageApplied();
 }
 
 }  // namespace kinora

@@ -69,7 +69,7 @@ public:
 };
 
 /// "<colour>/<asset path>": the SVG rendered at the requested size, every pixel in the colour
-/// with the picture's own coverage.
+/// with the picture's own coverage; "original/<asset path>" keeps the picture's own colours.
 class TintedIconProvider final : public QQuickImageProvider {
 public:
     TintedIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -79,7 +79,7 @@ public:
         if (slash <= 0) {
             return {};
         }
-        const QColor color = colorFromKey(id.left(slash));
+        const QString colorKey = id.left(slash);
         QString path = id.mid(slash + 1);
         if (!path.startsWith(QLatin1String(":/"))) {
             path.prepend(QLatin1String(":/"));
@@ -102,8 +102,10 @@ public:
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), color);
+        if (colorKey != QLatin1String("original")) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), colorFromKey(colorKey));
+        }
         painter.end();
         if (size != nullptr) {
             *size = image.size();

@@ -10,6 +10,7 @@ void loadModuleFonts();
 /// Prepares an engine for the module's views: loads the fonts and installs the image providers
 /// that the shared views use:
 ///   image://kinora-icon/<rrggbb or aarrggbb>/<asset path>   an SVG asset tinted in one colour;
+///   image://kinora-icon/original/<asset path>   an SVG asset in its own colours;
 ///   image://kinora-asset/<asset path>   a picture asset (PNG, JPEG) at the requested size;
 ///   image://kinora-picture/<shape>/<percent-encoded path>   a picture from a local file or the
 ///       resources, cut to its box with rounded corners (see PictureShape, ImageSources);

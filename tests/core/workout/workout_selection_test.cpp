@@ -10,6 +10,7 @@
 #include "core/repositories/repository_fixture.h"
 #include "features/workout/presentation/controllers/buildr_session_input_controller.h"
 #include "features/workout/presentation/controllers/workout_pregenerated_controller.h"
+#include "navigation/router_provider.h"
 
 namespace kinora {
 namespace {
@@ -131,16 +132,41 @@ TEST_F(PregeneratedWorkoutsTest, AsksForTheRecommendedThenForAllWithoutUser) {
     EXPECT_EQ(server.requests()[1].url(), "https://api.test/api/v1/workout_templates/list");
 }
 
-TEST_F(PregeneratedWorkoutsTest, NewCategoriesFromTheHostLoadAgain) {
-    load(Json::array(), Json::array({templateJson(1, {"t1"})}));
-    server.replyResult(Json::array());
-    server.replyResult(Json::array({templateJson(1, {"t1"})}));
-    setCategories({category("X", {"t1"})});
-    loop.runPending();
-    const auto value = store.read(workoutPregeneratedControllerProvider);
-    ASSERT_TRUE(value.hasData());
-    EXPECT_EQ(rows(value.value().categoriesWithWorkouts), "X:[1]");
-    EXPECT_EQ(server.requests().size(), 4u);
+TEST_F(PregeneratedWorkoutsTest, EveryHostMessageLoadsAgainWithoutMovingTheRouter) {
+    const struct {
+        const char* name;
+        std::vector<Json> before;
+        std::vector<Json> after;
+        std::string rows;
+        std::vector<std::int64_t> grid;
+    } cases[] = {
+        {"other categories", {}, {category("X", {"t1"})}, "X:[1, 2]", {}},
+        {"the same categories again", {category("X", {"t1"})}, {category("X", {"t1"})}, "X:[1, 2]", {}},
+        {"no categories again", {}, {}, "", {1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCategories(c.before);
+        load(Json::array(), Json::array({templateJson(1, {"t1"})}));
+        const std::size_t requestsBefore = server.requests().size();
+        int routerChanges = 0;
+        const Subscription router =
+            store.listen(routerProvider, [&routerChanges](const auto*, const auto&) { ++routerChanges; });
+
+        server.replyResult(Json::array());
+        server.replyResult(Json::array({templateJson(1, {"t1"}), templateJson(2, {"t1"})}));
+        setCategories(c.after);
+        loop.runPending();
+
+        const auto value = current();
+        ASSERT_TRUE(value.hasData());
+        EXPECT_EQ(rows(value.value().categoriesWithWorkouts), c.rows);
+        EXPECT_EQ(ids(value.value().workouts), c.grid);
+        EXPECT_EQ(server.requests().size() - requestsBefore, 2u);
+        EXPECT_EQ(routerChanges, 0) << "the router observes no field that the message changed";
+        watching = {};
+        loop.runPending();
+    }
 }
 
 TEST_F(PregeneratedWorkoutsTest, FailsOnABadCategoryOrTheFirstRequestWithoutSendingTheSecond) {

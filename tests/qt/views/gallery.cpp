@@ -184,6 +184,8 @@ const Scene kScenes[] = {
     {"directory", {390, 844}, "DirectoryScreen {}"},
     {"movement-health-dashboard", {390, 844}, "MovementHealthDashboard {}"},
     {"health-score-loading", {390, 844}, "HealthScoreScreenLoading {}"},
+    {"session-builder-loading", {390, 844}, "SessionBuilderLoading {}"},
+    {"workout-pregenerated-loading", {390, 844}, "WorkoutPregeneratedLoading {}"},
     {"prescription-categories-loading", {390, 844}, "PrescriptionCategoriesLoading {}"},
     {"prescription-unavailable", {390, 844}, R"qml(PrescriptionUnavailable { reason: "No prescribed exercise was chosen." })qml"},
     {"health-score", {390, 844}, R"qml(

@@ -32,10 +32,13 @@ RoundedContainer {
             offsetY: 3
         }
 
+        // Each feature's picture keeps its own colours.
         SvgIcon {
+            objectName: "dashboard-tile-icon"
             anchors.fill: parent
             anchors.margins: Theme.spacingM
             path: root.icon
+            tinted: false
         }
     }
 

@@ -17,7 +17,12 @@ StackedPageFrame {
     Shimmer {
         width: parent.width
 
-        TitlePlaceholder {}
+        // Centred like the title it stands for, clear of the back button.
+        TitlePlaceholder {
+            objectName: "health-score-title-placeholder"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 232
+        }
 
         Item { width: 1; height: 24 }
 

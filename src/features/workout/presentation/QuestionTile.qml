@@ -34,7 +34,7 @@ ExpandedTile {
             Layout.alignment: Qt.AlignTop
             text: root.question.type || "" // qmllint disable unqualified
             font: Theme.titleLarge
-            color: root.tileEnabled ? Theme.headingColor : Theme.textColor // qmllint disable unqualified
+            color: Theme.headingColor
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -91,25 +91,11 @@ SessionBuilderPage {
 
             header: Column {
                 width: list.width // qmllint disable unqualified
-                topPadding: 36
+                topPadding: root.topRowY // qmllint disable unqualified
                 bottomPadding: Theme.spacingXL
                 spacing: Theme.spacingXL
 
-                Item {
-                    x: Theme.spacingXL
-                    width: parent.width - 2 * Theme.spacingXL
-                    height: 48
-
-                    CustomBackButton {
-                        anchors.left: parent.left
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-
-                    CustomCloseButton {
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
+                SessionBuilderTopRow {}
 
                 ShadowedTitle {
                     objectName: "session-builder-title"

@@ -1,25 +1,32 @@
 import QtQuick
 import Kinora
 
-// The session builder while its questions load: a bar and two rounded blocks under a shimmer.
-// It does not scroll.
+// The session builder while its questions load: its top row (back and close, so the user can
+// leave before the form arrives), then a bar where the title will be and two rounded blocks under
+// a shimmer. It does not scroll.
 SessionBuilderPage {
+    id: root
+
     objectName: "session-builder-loading"
     Accessible.role: Accessible.StaticText
     Accessible.name: "Loading the session builder"
 
+    SessionBuilderTopRow {
+        y: root.topRowY
+    }
+
     Shimmer {
         id: placeholders
-        y: 72
+        y: root.titleY
         width: parent.width
-        height: parent.height - 72
+        height: parent.height - y
 
         Item {
             width: parent.width
-            height: 90
+            height: 34 + Theme.spacingXL
 
             ShimmerBox {
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
                 width: 240
                 height: 34
                 radius: 8

@@ -4,7 +4,7 @@ import Kinora
 // The loaded ready-made workouts under the title "Your Sessions": the empty text, the grid of
 // every workout (no host category), or the recommended workouts followed by the category rows.
 // Each body is one scrolling view over list models, so only the rows in view exist.
-StackedPageFrame {
+WorkoutPregeneratedPage {
     id: root
 
     required property int shownBody
@@ -16,10 +16,12 @@ StackedPageFrame {
     signal workoutOpened(real templateId)
 
     objectName: "workout-pregenerated-content"
-    backgroundColor: Qt.rgba(Theme.sessionBuilder.r, Theme.sessionBuilder.g, Theme.sessionBuilder.b, 0.1)
 
     Loader {
+        objectName: "workout-pregenerated-body"
         anchors.fill: parent
+        anchors.topMargin: root.bodyTop
+        clip: true
         sourceComponent: root.shownBody === WorkoutPregeneratedModel.Grid ? gridBody
             : root.shownBody === WorkoutPregeneratedModel.Sections ? sectionsBody : emptyBody
     }

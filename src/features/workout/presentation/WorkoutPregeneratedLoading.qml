@@ -3,19 +3,19 @@ import Kinora
 
 // The ready-made workouts while they load: a title bar and a two-column grid of six cells, each
 // a block with a short bar under it, under a shimmer; the footer at the bottom.
-StackedPageFrame {
+WorkoutPregeneratedPage {
     id: root
 
     objectName: "workout-pregenerated-loading"
-    backgroundColor: Qt.rgba(Theme.sessionBuilder.r, Theme.sessionBuilder.g, Theme.sessionBuilder.b, 0.1)
     showFooter: true
     Accessible.role: Accessible.StaticText
     Accessible.name: "Loading sessions"
 
     Shimmer {
         id: placeholders
+        y: root.bodyTop
         width: parent.width
-        height: parent.height
+        height: parent.height - y
 
         Item {
             width: parent.width

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "features/workout/data/workout_repository.h"
+#include "persistence/host_message_counter.h"
 #include "persistence/module_keys_manager.h"
 #include "utils/text_helpers.h"
 
@@ -39,6 +40,8 @@ std::vector<WorkoutCategory> fillCategories(const std::vector<WorkoutCategory>& 
 Task<WorkoutPregeneratedState> WorkoutPregeneratedController::build() {
     const auto categoriesJson = ref().watch(select(
         moduleKeysManagerProvider, [](const ModuleKeys& keys) { return keys.workoutCategories; }));
+    // Every host message rebuilds the list, also one whose categories equal the last ones.
+    ref().watch(hostMessageCountProvider);
     const std::shared_ptr<IWorkoutRepository> repository = ref().watch(workoutRepositoryProvider);
 
     const std::vector<WorkoutCategory> categories =

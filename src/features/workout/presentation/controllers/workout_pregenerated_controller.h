@@ -12,7 +12,7 @@ namespace kinora {
 
 /// The ready-made workouts: the recommended ones and the host's categories filled with the
 /// templates whose tags match (exactly, letter case included), or every template when the host
-/// defines no category. Loads again on every entry and whenever the host's categories change.
+/// defines no category. Loads again on every entry and with every configuration the host sends.
 class WorkoutPregeneratedController : public AsyncNotifier<WorkoutPregeneratedState> {
 public:
     Task<WorkoutPregeneratedState> build() override;
