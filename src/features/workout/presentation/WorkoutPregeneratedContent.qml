@@ -45,7 +45,7 @@ WorkoutPregeneratedPage {
 
             Column {
                 width: parent.width
-                topPadding: Theme.spacingXL
+                topPadding: Theme.spacingM
                 spacing: 120
 
                 Loader {
@@ -87,10 +87,10 @@ WorkoutPregeneratedPage {
 
             header: Item {
                 width: grid.width - 2 * Theme.spacingL // qmllint disable unqualified
-                height: heading.height + 2 * Theme.spacingXL
+                height: heading.height + Theme.spacingM + Theme.spacingXL
                 Loader {
                     id: heading
-                    y: Theme.spacingXL
+                    y: Theme.spacingM
                     width: parent.width
                     sourceComponent: title // qmllint disable unqualified
                 }
@@ -136,9 +136,9 @@ WorkoutPregeneratedPage {
                     if (!list.moved) // qmllint disable unqualified
                         Qt.callLater(list.positionViewAtBeginning) // qmllint disable unqualified
                 }
-                topPadding: Theme.spacingXL
+                topPadding: Theme.spacingM
                 bottomPadding: Theme.spacingM
-                spacing: Theme.spacingXL
+                spacing: Theme.spacingM
 
                 Loader {
                     width: parent.width
