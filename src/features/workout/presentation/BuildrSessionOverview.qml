@@ -42,8 +42,14 @@ Rectangle {
         boundsBehavior: Flickable.DragAndOvershootBounds
         model: viewModel.rows
 
+        // A list keeps its first row in place when its header grows (the facts arriving), which
+        // would scroll the top of the page out of sight; until the user moves it, it stays at the top.
+        property bool moved: false
+        onMovementStarted: moved = true
+
         header: Column {
             x: Theme.spacingXL
+            onHeightChanged: if (!scroller.moved) scroller.positionViewAtBeginning() // qmllint disable unqualified
             width: scroller.width - 48 // qmllint disable unqualified
             topPadding: 36
             bottomPadding: Theme.spacingM
