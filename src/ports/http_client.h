@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,11 +30,13 @@ inline std::string_view methodName(HttpMethod method) {
     return method == HttpMethod::get ? "GET" : "POST";
 }
 
-/// What every request of one client shares: the base URL that paths are appended to and the
-/// default headers.
+/// What every request of one client shares: the base URL that paths are appended to, the
+/// default headers and the largest answer body it takes.
 struct HttpClientConfig {
     std::string baseUrl{};
     HttpHeaders headers{};
+    /// A body longer than this fails the request as soon as it is announced or received.
+    std::optional<std::size_t> maxBodyBytes{};
 
     bool operator==(const HttpClientConfig&) const = default;
 };

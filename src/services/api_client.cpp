@@ -41,7 +41,8 @@ HttpClientFactory unavailableHttpClientFactory() {
 
 HttpClientConfig apiClientConfig(const ModuleKeys& keys) {
     return HttpClientConfig{.baseUrl = keys.apiBaseUrl,
-                            .headers = {{"authorization", "Apikey " + keys.apiKey}}};
+                            .headers = {{"authorization", "Apikey " + keys.apiKey}},
+                            .maxBodyBytes = kMaxBackendAnswerBytes};
 }
 
 FromCallback<HttpResponse> ApiClient::send(const ApiRequest& request) const {

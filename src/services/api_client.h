@@ -36,12 +36,9 @@
 #include "persistence/models/module_keys.h"
 #include "persistence/module_keys_manager.h"
 #include "ports/http_client.h"
+#include "services/answer_limits.h"
 
 namespace kinora {
-
-/// Backend answers longer than this are refused rather than read (the largest list of records
-/// the module asks for takes a few megabytes).
-inline constexpr std::size_t kMaxBackendAnswerBytes = std::size_t{32} << 20;
 
 /// A factory whose clients fail every request: what the store has until the start-up installs
 /// the real HTTP client.
@@ -51,8 +48,8 @@ HttpClientFactory unavailableHttpClientFactory();
 inline const Provider<HttpClientFactory> httpClientProvider{
     [](Ref&) { return unavailableHttpClientFactory(); }, Lifetime::keepAlive, "httpClient"};
 
-/// The client configuration for the backend: the base URL and the header
-/// "authorization: Apikey <key>".
+/// The client configuration for the backend: the base URL, the header
+/// "authorization: Apikey <key>" and the answer size limit kMaxBackendAnswerBytes.
 HttpClientConfig apiClientConfig(const ModuleKeys& keys);
 
 /// One backend request as a repository operation describes it.
@@ -65,6 +62,8 @@ struct ApiRequest {
     std::string body{};
     /// The message of the failure when "success" is false and "error_message" is absent or null.
     std::string defaultError{};
+    /// How long the lists in "result" may be; a longer one fails the call before it is mapped.
+    ListLimits lists{};
 };
 
 /// The backend client: an HTTP client configured from the module configuration.
@@ -115,10 +114,10 @@ std::string failureText(const std::exception_ptr& failure);
 
 }  // namespace detail
 
-/// Runs one backend call: sends `request`, checks the envelope, maps "result" with
-/// `mapResult(const ordered_json&)`. When "success" is false the call fails with the backend's
-/// reason, or answers `valueOnFailure` when one is given. Every failure is raised again as one
-/// BackendError carrying the text of the original failure.
+/// Runs one backend call: sends `request`, checks the envelope and the lengths of the lists in
+/// "result", maps "result" with `mapResult(const ordered_json&)`. When "success" is false the call
+/// fails with the backend's reason, or answers `valueOnFailure` when one is given. Every failure
+/// is raised again as one BackendError carrying the text of the original failure.
 template <class Map, class T = std::invoke_result_t<Map&, const nlohmann::ordered_json&>>
 Task<T> callApi(Store& store, ApiRequest request, Map mapResult,
                 std::optional<T> valueOnFailure = std::nullopt) {
@@ -134,7 +133,9 @@ Task<T> callApi(Store& store, ApiRequest request, Map mapResult,
             throw detail::envelopeFailure(envelope, request.defaultError);
         }
         try {
-            co_return mapResult(detail::envelopeResult(envelope));
+            const nlohmann::ordered_json& result = detail::envelopeResult(envelope);
+            checkListLengths(result, request.lists);
+            co_return mapResult(result);
         } catch (const JsonReadError& error) {
             throw error.atKey("result");
         }

@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,7 @@ public:
     struct Request {
         QByteArray head;  // request line and headers
         QByteArray body;
+        QPointer<QTcpSocket> socket;  // for answers that go on after the first write
         QByteArray line() const { return head.left(head.indexOf("\r\n")); }
         QByteArray header(const QByteArray& name) const {
             for (const QByteArray& row : head.split('\n')) {
@@ -123,7 +126,7 @@ private:
         if (headEnd < 0) {
             return;
         }
-        Request request{buffer.left(headEnd), {}};
+        Request request{buffer.left(headEnd), {}, socket};
         const qsizetype length = request.header("content-length").toLongLong();
         if (buffer.size() < headEnd + 4 + length) {
             return;
@@ -143,11 +146,13 @@ private:
 
 class QtHttpClientTest : public ::testing::Test {
 protected:
-    QtHttpClient client(std::chrono::milliseconds timeout = QtHttpClient::kDefaultTransferTimeout) {
+    QtHttpClient client(HttpTimeouts timeouts = {},
+                        std::optional<std::size_t> maxBodyBytes = std::nullopt) {
         return QtHttpClient(&network,
                             HttpClientConfig{.baseUrl = (server.origin() + "/base").toStdString(),
-                                             .headers = {{"authorization", "Apikey secret-key"}}},
-                            timeout);
+                                             .headers = {{"authorization", "Apikey secret-key"}},
+                                             .maxBodyBytes = maxBodyBytes},
+                            timeouts);
     }
 
     QNetworkAccessManager network;
@@ -211,7 +216,7 @@ TEST_F(QtHttpClientTest, OnlyStatuses200To299Succeed) {
 
 TEST_F(QtHttpClientTest, ASilentServerEndsInATimeOutAndARefusedConnectionInAnError) {
     server.respond = [](const ScriptedServer::Request&) { return QByteArray(); };
-    auto slow = client(300ms);
+    auto slow = client({.silence = 300ms});
     const auto silent = await(awaitCallback(slow.get("/api/v1/x", {})));
     EXPECT_EQ(silent.error, "no answer within 300 ms for GET /api/v1/x");
 
@@ -227,6 +232,49 @@ TEST_F(QtHttpClientTest, ASilentServerEndsInATimeOutAndARefusedConnectionInAnErr
     QtHttpClient invalid(&network, HttpClientConfig{.baseUrl = ""});
     EXPECT_EQ(await(awaitCallback(invalid.get("/api/v1/x", {}))).error,
               "invalid base URL for GET /api/v1/x");
+}
+
+TEST_F(QtHttpClientTest, AnAnswerThatTricklesEndsAtTheRequestsDeadline) {
+    // A byte every 20 ms: never silent for the 200 ms that the silence limit allows.
+    server.respond = [](const ScriptedServer::Request& request) {
+        auto* drip = new QTimer(request.socket);
+        QObject::connect(drip, &QTimer::timeout, request.socket, [socket = request.socket] {
+            socket->write("x");
+        });
+        drip->start(20ms);
+        return QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+    };
+    auto http = client({.silence = 200ms, .whole = 500ms});
+    const auto outcome = await(awaitCallback(http.get("/api/v1/x", {})));
+    EXPECT_EQ(outcome.error, "no complete answer within 500 ms for GET /api/v1/x");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.disconnects == 1; }, kWaitMs))
+        << "the connection is closed";
+}
+
+TEST_F(QtHttpClientTest, AnAnswerLongerThanTheLimitFailsWithoutWaitingForTheRest) {
+    const QByteArray limitBody(1000, ' ');
+    const struct {
+        const char* name;
+        QByteArray answer;
+        std::optional<std::string> error;
+    } cases[] = {
+        {"at the limit", ScriptedServer::response(200, "OK", limitBody), std::nullopt},
+        {"one byte more", ScriptedServer::response(200, "OK", limitBody + " "),
+         "an answer longer than 1000 bytes for GET /api/v1/x"},
+        // Only the length is sent: waiting for the body would take the whole silence limit.
+        {"announced longer", "HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n{",
+         "an answer longer than 1000 bytes for GET /api/v1/x"},
+        {"without a length", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7d0\r\n" +
+                                 QByteArray(2000, ' ') + "\r\n",
+         "an answer longer than 1000 bytes for GET /api/v1/x"},
+    };
+    auto http = client({.silence = 20s}, 1000);
+    for (const auto& c : cases) {
+        server.respond = [&c](const ScriptedServer::Request&) { return c.answer; };
+        const auto outcome = await(awaitCallback(http.get("/api/v1/x", {})));
+        EXPECT_EQ(outcome.error, c.error) << c.name;
+        EXPECT_EQ(outcome.value.has_value(), !c.error) << c.name;
+    }
 }
 
 TEST_F(QtHttpClientTest, RedirectsAreFollowedOnlyWithinTheOrigin) {

@@ -3,26 +3,29 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace kinora {
 namespace {
 
-std::string describeTimeout(std::chrono::milliseconds timeout) {
-    if (timeout.count() % 1000 == 0) {
-        return "no answer within " + std::to_string(timeout.count() / 1000) + " s";
+std::string describeDuration(std::chrono::milliseconds duration) {
+    if (duration.count() % 1000 == 0) {
+        return std::to_string(duration.count() / 1000) + " s";
     }
-    return "no answer within " + std::to_string(timeout.count()) + " ms";
+    return std::to_string(duration.count()) + " ms";
 }
 
-std::string describeNetworkError(QNetworkReply& reply, std::chrono::milliseconds timeout) {
+std::string describeNetworkError(QNetworkReply& reply, std::chrono::milliseconds silence) {
     switch (reply.error()) {
         case QNetworkReply::OperationCanceledError:  // the transfer time-out aborts the reply
         case QNetworkReply::TimeoutError:
-            return describeTimeout(timeout);
+            return "no answer within " + describeDuration(silence);
         case QNetworkReply::ConnectionRefusedError:
             return "connection refused";
         case QNetworkReply::RemoteHostClosedError:
@@ -38,7 +41,7 @@ std::string describeNetworkError(QNetworkReply& reply, std::chrono::milliseconds
 }
 
 std::exception_ptr failureOf(QNetworkReply& reply, HttpMethod method, const std::string& path,
-                             std::chrono::milliseconds timeout) {
+                             std::chrono::milliseconds silence) {
     const QNetworkReply::NetworkError error = reply.error();
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const bool redirectProblem = error == QNetworkReply::InsecureRedirectError ||
@@ -53,14 +56,61 @@ std::exception_ptr failureOf(QNetworkReply& reply, HttpMethod method, const std:
         return nullptr;
     }
     return std::make_exception_ptr(
-        HttpError::transport(describeNetworkError(reply, timeout), method, path));
+        HttpError::transport(describeNetworkError(reply, silence), method, path));
+}
+
+/// What the client itself decided about one request before its reply finished.
+struct Exchange {
+    /// The awaiting task is gone: the abort that follows must not complete the operation.
+    bool cancelled = false;
+    /// Why the client gave the request up (its deadline, an oversized answer).
+    std::optional<std::string> refusal;
+};
+
+/// Ends the request with `reason` (the first reason stays).
+void refuse(QNetworkReply* reply, Exchange& exchange, std::string reason) {
+    if (exchange.refusal) {
+        return;
+    }
+    exchange.refusal = std::move(reason);
+    // Aborting from inside one of the reply's own signals confuses it; it ends right after.
+    QTimer::singleShot(0, reply, [reply] { reply->abort(); });
+}
+
+/// Gives the request up once `whole` has passed, and once its answer is announced or received
+/// longer than `maxBodyBytes`.
+void limitExchange(QNetworkReply* reply, const std::shared_ptr<Exchange>& exchange,
+                   std::chrono::milliseconds whole, std::optional<std::size_t> maxBodyBytes) {
+    QTimer::singleShot(whole, reply, [reply, exchange, whole] {
+        refuse(reply, *exchange, "no complete answer within " + describeDuration(whole));
+    });
+    if (!maxBodyBytes) {
+        return;
+    }
+    const auto limit = static_cast<qint64>(*maxBodyBytes);
+    const std::string tooLong = "an answer longer than " + std::to_string(limit) + " bytes";
+    // The reply holds what has arrived until it finishes; downloadProgress is throttled, so
+    // it can miss a server that stops after a few bytes.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     [reply, exchange, limit, tooLong] {
+                         const QVariant announced =
+                             reply->header(QNetworkRequest::ContentLengthHeader);
+                         if (announced.isValid() && announced.toLongLong() > limit) {
+                             refuse(reply, *exchange, tooLong);
+                         }
+                     });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, exchange, limit, tooLong] {
+        if (reply->bytesAvailable() > limit) {
+            refuse(reply, *exchange, tooLong);
+        }
+    });
 }
 
 }  // namespace
 
 QtHttpClient::QtHttpClient(QNetworkAccessManager* network, HttpClientConfig config,
-                           std::chrono::milliseconds transferTimeout)
-    : network_(network), config_(std::move(config)), transferTimeout_(transferTimeout) {}
+                           HttpTimeouts timeouts)
+    : network_(network), config_(std::move(config)), timeouts_(timeouts) {}
 
 FromCallback<HttpResponse> QtHttpClient::get(std::string path, QueryParameters query) {
     return send(HttpMethod::get, std::move(path), std::move(query), {});
@@ -75,7 +125,8 @@ FromCallback<HttpResponse> QtHttpClient::send(HttpMethod method, std::string pat
     using Canceller = FromCallback<HttpResponse>::Canceller;
     return FromCallback<HttpResponse>([network = network_,
                                        url = requestUrl(config_.baseUrl, path, query),
-                                       headers = config_.headers, timeout = transferTimeout_,
+                                       headers = config_.headers,
+                                       maxBodyBytes = config_.maxBodyBytes, timeouts = timeouts_,
                                        method, path = std::move(path), body = std::move(body)](
                                           Completion<HttpResponse> done) -> Canceller {
         if (!network) {
@@ -96,7 +147,7 @@ FromCallback<HttpResponse> QtHttpClient::send(HttpMethod method, std::string pat
         }
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::SameOriginRedirectPolicy);
-        request.setTransferTimeout(static_cast<int>(timeout.count()));
+        request.setTransferTimeout(static_cast<int>(timeouts.silence.count()));
 
         QNetworkReply* reply = nullptr;
         if (method == HttpMethod::post) {
@@ -107,25 +158,31 @@ FromCallback<HttpResponse> QtHttpClient::send(HttpMethod method, std::string pat
             reply = network->get(request);
         }
 
-        // Set by the canceller: the abort that follows must not complete the operation.
-        auto cancelled = std::make_shared<bool>(false);
-        QObject::connect(reply, &QNetworkReply::finished, reply,
-                         [reply, done, cancelled, method, path, timeout] {
-                             reply->deleteLater();
-                             if (*cancelled) {
-                                 return;
-                             }
-                             if (auto failure = failureOf(*reply, method, path, timeout)) {
-                                 done.reject(failure);
-                                 return;
-                             }
-                             const int status =
-                                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                             done.resolve(HttpResponse{.status = status,
-                                                       .body = reply->readAll().toStdString()});
-                         });
-        return [guard = QPointer<QNetworkReply>(reply), cancelled] {
-            *cancelled = true;
+        auto exchange = std::make_shared<Exchange>();
+        limitExchange(reply, exchange, timeouts.whole, maxBodyBytes);
+        QObject::connect(
+            reply, &QNetworkReply::finished, reply,
+            [reply, done, exchange, method, path, silence = timeouts.silence] {
+                reply->deleteLater();
+                if (exchange->cancelled) {
+                    return;
+                }
+                if (exchange->refusal) {
+                    done.reject(std::make_exception_ptr(
+                        HttpError::transport(*exchange->refusal, method, path)));
+                    return;
+                }
+                if (auto failure = failureOf(*reply, method, path, silence)) {
+                    done.reject(failure);
+                    return;
+                }
+                const int status =
+                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                done.resolve(
+                    HttpResponse{.status = status, .body = reply->readAll().toStdString()});
+            });
+        return [guard = QPointer<QNetworkReply>(reply), exchange] {
+            exchange->cancelled = true;
             if (guard) {
                 guard->abort();
             }
@@ -133,13 +190,12 @@ FromCallback<HttpResponse> QtHttpClient::send(HttpMethod method, std::string pat
     });
 }
 
-HttpClientFactory qtHttpClientFactory(QNetworkAccessManager& network,
-                                      std::chrono::milliseconds transferTimeout) {
+HttpClientFactory qtHttpClientFactory(QNetworkAccessManager& network, HttpTimeouts timeouts) {
     QPointer<QNetworkAccessManager> guard(&network);
     return [guard = std::move(guard),
-            transferTimeout](HttpClientConfig config) -> std::shared_ptr<HttpClient> {
+            timeouts](HttpClientConfig config) -> std::shared_ptr<HttpClient> {
         // A client made after the network access is gone fails each request instead of crashing.
-        return std::make_shared<QtHttpClient>(guard.data(), std::move(config), transferTimeout);
+        return std::make_shared<QtHttpClient>(guard.data(), std::move(config), timeouts);
     };
 }
 

@@ -11,6 +11,13 @@ class QNetworkAccessManager;
 
 namespace kinora {
 
+/// How long a request may take: `silence` without any progress, `whole` from sending it to the
+/// last byte of the answer (a server that trickles its answer cannot hold a screen forever).
+struct HttpTimeouts {
+    std::chrono::milliseconds silence{30'000};
+    std::chrono::milliseconds whole{60'000};
+};
+
 /// The HTTP client port on Qt Network, on the thread of the one UI event loop.
 ///
 /// - Every request goes to base URL + path (+ "?" + the encoded query) with the configured
@@ -18,18 +25,19 @@ namespace kinora {
 /// - Only statuses 200 to 299 succeed; any other status fails with
 ///   "HTTP <status> <reason> for <METHOD> <path>", and a request without an answer with
 ///   "<problem> for <METHOD> <path>". Header values never appear in these texts.
-/// - A request that transfers nothing for `transferTimeout` (30 s unless told otherwise) fails.
+/// - A request that transfers nothing for `timeouts.silence` (30 s unless told otherwise) fails,
+///   and so does one whose answer is not complete within `timeouts.whole` (60 s).
+/// - An answer body longer than the configuration's `maxBodyBytes` fails the request as soon as
+///   its announced length or the bytes received pass it; the rest is not received.
 /// - Redirects are followed only within the origin (scheme, host and port) of the request, so the
 ///   configured headers, the API key among them, never reach another origin; a redirect elsewhere
 ///   fails the request.
 /// - Cancelling (dropping the awaiting task) aborts the request.
 class QtHttpClient final : public HttpClient {
 public:
-    static constexpr std::chrono::milliseconds kDefaultTransferTimeout{30'000};
-
     /// Requests made when `network` is null or gone fail.
     QtHttpClient(QNetworkAccessManager* network, HttpClientConfig config,
-                 std::chrono::milliseconds transferTimeout = kDefaultTransferTimeout);
+                 HttpTimeouts timeouts = {});
 
     const HttpClientConfig& config() const override { return config_; }
     FromCallback<HttpResponse> get(std::string path, QueryParameters query) override;
@@ -41,13 +49,11 @@ private:
 
     QPointer<QNetworkAccessManager> network_;
     HttpClientConfig config_;
-    std::chrono::milliseconds transferTimeout_;
+    HttpTimeouts timeouts_;
 };
 
 /// The factory that the start-up installs as the HTTP client: clients that share `network` (and
 /// so its connections).
-HttpClientFactory qtHttpClientFactory(
-    QNetworkAccessManager& network,
-    std::chrono::milliseconds transferTimeout = QtHttpClient::kDefaultTransferTimeout);
+HttpClientFactory qtHttpClientFactory(QNetworkAccessManager& network, HttpTimeouts timeouts = {});
 
 }  // namespace kinora

@@ -122,6 +122,58 @@ TEST_F(ApiCallConvention, EveryFailureBecomesOneBackendErrorCarryingItsText) {
     }
 }
 
+TEST_F(ApiCallConvention, AnswersBeyondTheirLimitsAreRefusedBeforeTheyAreRead) {
+    const auto assessments = store.read(assessmentRepositoryProvider);
+    const auto workouts = store.read(workoutRepositoryProvider);
+    const auto exercises = store.read(exercisesRepositoryProvider);
+    auto copies = [](std::size_t count, const Json& item) { return Json(std::vector<Json>(count, item)); };
+    auto padded = [](std::size_t size) {
+        std::string body = R"({"success": true, "result": []})";
+        return body + std::string(size - body.size(), ' ');
+    };
+    Json manyCues = samples::assessmentJson(1);
+    manyCues["cues"] = copies(kMaxShortListItems + 1, "Breathe");
+    Json longBlock = samples::workoutJson(static_cast<int>(kMaxShortListItems + 1));
+    Json segment{{"body_segment_id", 1}, {"status", "RED"}, {"label", "Neck"},
+                 {"prescribed_execises", Json::array()}};
+
+    const struct {
+        const char* name;
+        std::string body;
+        std::function<std::optional<std::string>()> call;
+        std::optional<std::string> error;  // of the BackendError; none: the answer reads
+    } cases[] = {
+        {"bytes at the limit", padded(kMaxBackendAnswerBytes),
+         [&] { return run(assessments->getAssessments()).backendError; }, std::nullopt},
+        {"one byte more", padded(kMaxBackendAnswerBytes + 1),
+         [&] { return run(assessments->getAssessments()).backendError; },
+         "the answer is not readable JSON (invalid JSON at byte 0: the text has 2097153 bytes; at "
+         "most 2097152 are accepted)"},
+        {"501 assessments",
+         Json{{"success", true}, {"result", copies(kMaxListItems + 1, samples::assessmentJson(1))}}.dump(),
+         [&] { return run(assessments->getAssessments()).backendError; },
+         R"(key "result": expected a list of at most 500 items, got 501)"},
+        {"an assessment with 101 cues", Json{{"success", true}, {"result", {manyCues}}}.dump(),
+         [&] { return run(assessments->getAssessments()).backendError; },
+         R"(key "result[0].cues": expected a list of at most 100 items, got 101)"},
+        {"a block of 101 exercises", Json{{"success", true}, {"result", longBlock}}.dump(),
+         [&] { return run(workouts->getWorkout("u-1", 7)).backendError; },
+         R"(key "result.workout_template_body.workout_blocks[0].exercises": expected a list of at )"
+         "most 100 items, got 101"},
+        {"a block of 100 exercises",
+         Json{{"success", true}, {"result", samples::workoutJson(static_cast<int>(kMaxShortListItems))}}.dump(),
+         [&] { return run(workouts->getWorkout("u-1", 7)).backendError; }, std::nullopt},
+        {"101 body segments", Json{{"success", true}, {"result", copies(kMaxShortListItems + 1, segment)}}.dump(),
+         [&] { return run(exercises->getUserBodySegmentExercises("u-1")).backendError; },
+         R"(key "result": expected a list of at most 100 items, got 101)"},
+    };
+    for (const auto& c : cases) {
+        server.reply(200, c.body);
+        const std::optional<std::string> error = c.call();
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+}
+
 TEST_F(ApiCallConvention, EachOperationHasItsOwnDefaultFailureText) {
     const auto assessments = store.read(assessmentRepositoryProvider);
     const auto healthScore = store.read(healthScoreRepositoryProvider);
@@ -172,6 +224,7 @@ TEST_F(ApiCallConvention, EachCallUsesTheConfigurationCurrentWhenItStarts) {
     EXPECT_EQ(server.requests()[1].header("authorization"), "Apikey key-2");
     EXPECT_EQ(server.requests()[1].url(), "https://other.test/api/v1/assessments");
     EXPECT_EQ(server.requests()[1].config.headers.size(), 1u) << "no other default header";
+    EXPECT_EQ(server.requests()[1].config.maxBodyBytes, kMaxBackendAnswerBytes);
 }
 
 TEST_F(ApiCallConvention, DroppingTheCallCancelsTheRequest) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "../../core/fakes/fake_assessments_repository.h"
+#include "../../core/fakes/fake_http_client.h"
+#include "../../core/records/sample_json.h"
 #include "core/shown_error_text.h"
 #include "features/assessments/presentation/controllers/assessment_preview_screen_controller.h"
 #include "features/assessments/domain/initial_assessments_confirm.h"
@@ -21,6 +23,7 @@
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
 #include "ports/port_providers.h"
+#include "services/api_client.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;
@@ -193,6 +196,49 @@ TEST_F(AssessmentScreens, ListShowsTheErrorScreenWhenTheStoredAnswersFail) {
     view.advance(2s);
     EXPECT_NE(view.find(QStringLiteral("error-screen")), nullptr);
     EXPECT_EQ(view.find(QStringLiteral("assessments-list")), nullptr);
+}
+
+TEST_F(AssessmentScreens, AListOfThousandsMakesRowsOnlyForWhatIsInView) {
+    for (std::int64_t id = 1; id <= 3000; ++id) {
+        backend->assessments.push_back(makeAssessment(id));
+    }
+    ASSERT_NE(load(QStringLiteral("AssessmentsListScreen {}")), nullptr);
+    view.advance(2s);
+    EXPECT_EQ(textOf(view.find(QStringLiteral("assessments-list-progress"))), QStringLiteral("0/3000 complete"));
+    const auto made = view.findAll(QStringLiteral("assessment-item")).size();
+    EXPECT_GT(made, 2u);
+    EXPECT_LT(made, 30u);
+}
+
+// An answer over the byte or item limit reaches the list as a failure like any other.
+TEST(AssessmentsListAnswers, AnAnswerBeyondItsLimitsShowsTheErrorScreen) {
+    std::shared_ptr<fakes::FakeHttpServer> server;
+    ViewHarness view{{httpClientProvider.overrideWith([&server](Ref& ref) {
+        server = std::make_shared<fakes::FakeHttpServer>(ref.loop());
+        return server->factory();
+    })}};
+    view.store().read(httpClientProvider);
+    ModuleKeysUpdate update;
+    update.apiKey = "key";
+    update.userId = "u-1";
+    update.apiBaseUrl = "https://api.test";
+    view.store().notifier(moduleKeysManagerProvider).updateModuleKeys(update);
+
+    const std::string tooLong = R"({"success": true, "result": [])" + std::string(kMaxBackendAnswerBytes, ' ') + "]}";
+    const std::string tooMany =
+        nlohmann::ordered_json{{"success", true},
+                               {"result", std::vector<nlohmann::ordered_json>(kMaxListItems + 1,
+                                                                              samples::assessmentJson(1))}}
+            .dump();
+    for (const std::string& body : {tooLong, tooMany}) {
+        server->reply(200, body);
+        ASSERT_NE(view.load(QStringLiteral("import Kinora\nAssessmentsListScreen {}")), nullptr);
+        view.advance(2s);
+        EXPECT_NE(view.find(QStringLiteral("error-screen")), nullptr) << body.size() << " bytes";
+        EXPECT_EQ(view.find(QStringLiteral("assessments-list")), nullptr);
+        view.unload();
+        view.advance(1s);
+    }
 }
 
 // ---- the preview ----

@@ -160,6 +160,20 @@ TEST_F(PrescriptionScreens, SectionsFollowTheNonEmptySegmentsAndTheBarCastsItsSh
     }
 }
 
+TEST_F(PrescriptionScreens, AListOfThousandsOfSegmentsMakesSectionsOnlyForWhatIsInView) {
+    std::vector<BodySegmentExercise> segments;
+    for (std::int64_t id = 1; id <= 3000; ++id) {
+        segments.push_back(segment(id, "Segment " + std::to_string(id), {exercise(id % 19 + 1, "Move")}));
+    }
+    ASSERT_NE(showList(std::move(segments)), nullptr);
+    const std::vector<QString> labels = sectionLabels();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), QStringLiteral("SEGMENT 1"));
+    const auto made = view.findAll(QStringLiteral("prescription-section")).size();
+    EXPECT_GT(made, 1u);
+    EXPECT_LT(made, 15u);
+}
+
 TEST_F(PrescriptionScreens, LoadsFirstThenSaysSoWhenNothingIsPrescribed) {
     backend->segments = {segment(2, "Core", {})};
     ASSERT_NE(view.load(QStringLiteral("import Kinora\nPrescriptionCategoriesScreen {}")), nullptr);

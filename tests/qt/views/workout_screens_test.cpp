@@ -390,6 +390,31 @@ TEST_F(WorkoutScreens, OverviewShowsTheFactsAndExercisesAndCountsEveryStart) {
     EXPECT_EQ(view.store().read(usageDataManagerProvider).workoutsStarted, 2);
 }
 
+TEST_F(WorkoutScreens, OverviewOfAHugeWorkoutMakesRowsOnlyForWhatIsInView) {
+    startOn("minis");
+    Workout huge = sampleWorkout();
+    huge.workoutTemplateBody.workoutBlocks.clear();
+    for (int b = 0; b < 30; ++b) {
+        WorkoutBlock block{.blockName = "Block " + std::to_string(b), .numberOfRepetitions = 1};
+        for (int e = 0; e < 100; ++e) {
+            block.workoutExercises.push_back(exercise("Move " + std::to_string(b * 100 + e)));
+        }
+        huge.workoutTemplateBody.workoutBlocks.push_back(std::move(block));
+    }
+    backend->workout = huge;
+    view.store().notifier(selectedWorkoutIdProvider).select(7);
+    router()->push("/buildr-session-overview");
+    ASSERT_NE(load(QStringLiteral("Item { BuildrSessionLoading { visible: false } BuildrSessionOverview { anchors.fill: parent } }")),
+              nullptr);
+    view.advance(4s);
+
+    EXPECT_EQ(texts("overview-exercises"), QStringList{QStringLiteral("3000 exercises")});
+    EXPECT_EQ(texts("overview-block-name").value(0), QStringLiteral("BLOCK 0"));
+    const auto made = view.findAll(QStringLiteral("list-item-exercise")).size();
+    EXPECT_GT(made, 2u);
+    EXPECT_LT(made, 30u);
+}
+
 // ---- all of them ----
 
 TEST_F(SessionBuilder, EveryControlOfTheWorkoutScreensHasAnAccessibleName) {

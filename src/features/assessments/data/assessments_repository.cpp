@@ -8,7 +8,10 @@ namespace kinora {
 
 Task<std::vector<Assessment>> AssessmentsRepository::getAssessments() {
     return callApi(
-        store_, ApiRequest{.path = "/api/v1/assessments", .defaultError = "Error getAssessments"},
+        store_,
+        ApiRequest{.path = "/api/v1/assessments",
+                   .defaultError = "Error getAssessments",
+                   .lists = {.outer = kMaxListItems}},
         readResult<std::vector<Assessment>>);
 }
 
@@ -24,7 +27,10 @@ Task<std::vector<UserAssessmentValue>> AssessmentsRepository::getUserAssessments
     // A reported failure means "no values": the list shows every assessment as not done.
     return callApi(
         store_,
-        ApiRequest{.path = "/api/v1/assessment_values", .query = {{"user_id", std::move(userId)}}},
+        // The user's history: as long as the answer's size allows.
+        ApiRequest{.path = "/api/v1/assessment_values",
+                   .query = {{"user_id", std::move(userId)}},
+                   .lists = {.outer = kNoItemLimit}},
         readResult<std::vector<UserAssessmentValue>>,
         std::optional<std::vector<UserAssessmentValue>>(std::in_place));
 }

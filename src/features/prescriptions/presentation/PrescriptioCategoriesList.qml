@@ -16,51 +16,47 @@ PrescriptionsPage {
     objectName: "prescription-categories-list"
     footerShadow: barCastsShadow
 
-    Flickable {
+    // Sections are made only for the segments in view.
+    ListView {
         id: scroller
         objectName: "prescriptions-scroll"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.height
-        flickableDirection: Flickable.VerticalFlick
+        topMargin: Theme.spacingS
+        bottomMargin: Theme.spacingXL
+        spacing: Theme.spacingXL
         clip: true
+        model: root.segments
 
-        Column {
-            id: column
-            width: scroller.width
-            topPadding: Theme.spacingS
-            bottomPadding: Theme.spacingXL
+        // The header lies on the tint; what follows starts on the sheet.
+        header: Column {
+            width: scroller.width // qmllint disable unqualified
+            bottomPadding: root.segments.count > 0 ? Theme.spacingXL : 0 // qmllint disable unqualified
             spacing: Theme.spacingXL
 
-            // The header lies on the tint; what follows starts on the sheet.
             Item {
                 width: parent.width
-                height: Math.max(header.implicitHeight, root.sheetTop - 72 - column.topPadding)
+                height: Math.max(header.implicitHeight, root.sheetTop - 72 - scroller.topMargin) // qmllint disable unqualified
 
                 PrescriptionsHeader {
                     id: header
                     x: Theme.spacingXL
                     width: parent.width - 2 * Theme.spacingXL
-                    background: root.tint
+                    background: root.tint // qmllint disable unqualified
                 }
             }
 
             EmptyPrescriptions {
                 x: Theme.spacingXL
                 width: parent.width - 2 * Theme.spacingXL
-                visible: root.segments.count === 0
+                visible: root.segments.count === 0 // qmllint disable unqualified
             }
+        }
 
-            Repeater {
-                model: root.segments
+        delegate: PrescriptionSection {
+            required property real bodySegmentId
 
-                PrescriptionSection {
-                    required property real bodySegmentId
-
-                    width: parent ? parent.width : 0
-                    onExerciseTapped: (exerciseId) => root.exerciseTapped(bodySegmentId, exerciseId)
-                }
-            }
+            width: ListView.view.width
+            onExerciseTapped: (exerciseId) => root.exerciseTapped(bodySegmentId, exerciseId)
         }
     }
 }

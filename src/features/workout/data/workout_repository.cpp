@@ -13,7 +13,8 @@ Task<std::vector<WorkoutTemplate>> WorkoutRepository::getPregeneratedWorkouts(
     return callApi(store_,
                    ApiRequest{.path = "/api/v1/workout_templates/list",
                               .query = std::move(query),
-                              .defaultError = "Error getPregeneratedWorkouts"},
+                              .defaultError = "Error getPregeneratedWorkouts",
+                              .lists = {.outer = kMaxListItems}},
                    readResult<std::vector<WorkoutTemplate>>);
 }
 

@@ -29,19 +29,30 @@ Rectangle {
         color: Theme.sheetColor
     }
 
-    Flickable {
+    // The facts scroll with the exercises; rows are made only for the blocks' headings and
+    // exercises in view.
+    ListView {
         id: scroller
+        objectName: "overview-list"
         anchors.top: parent.top
         anchors.bottom: bottomBar.top
         width: parent.width
-        contentHeight: column.height + 24
+        bottomMargin: 24
+        spacing: Theme.spacingM
         boundsBehavior: Flickable.DragAndOvershootBounds
+        model: viewModel.rows
 
-        Column {
-            id: column
+        // A list keeps its first row in place when its header grows (the facts arriving), which
+        // would scroll the top of the page out of sight; until the user moves it, it stays at the top.
+        property bool moved: false
+        onMovementStarted: moved = true
+
+        header: Column {
             x: Theme.spacingXL
-            width: scroller.width - 48
+            onHeightChanged: if (!scroller.moved) scroller.positionViewAtBeginning() // qmllint disable unqualified
+            width: scroller.width - 48 // qmllint disable unqualified
             topPadding: 36
+            bottomPadding: Theme.spacingM
             spacing: Theme.spacingL
 
             Item {
@@ -62,7 +73,7 @@ Rectangle {
             ShadowedTitle {
                 objectName: "overview-area-of-body"
                 width: parent.width
-                text: (root.facts.areaOfBody || "").toUpperCase()
+                text: (root.facts.areaOfBody || "").toUpperCase() // qmllint disable unqualified
                 font: Theme.labelSmall
                 color: Theme.headingColor
             }
@@ -70,7 +81,7 @@ Rectangle {
             ShadowedTitle {
                 objectName: "overview-title"
                 width: parent.width
-                text: root.facts.title || ""
+                text: root.facts.title || "" // qmllint disable unqualified
                 font: Theme.headlineMedium
                 color: Theme.headingColor
             }
@@ -83,10 +94,10 @@ Rectangle {
 
                 Repeater {
                     model: [
-                        { icon: "assets/clock_icon.svg", text: root.facts.duration || "", name: "overview-duration" },
-                        { icon: "assets/stat_icon.svg", text: root.facts.exercises || "", name: "overview-exercises" },
-                        { icon: "assets/type_icon.svg", text: root.facts.modality || "", name: "overview-modality" },
-                        { icon: "assets/weight_icon.svg", text: root.facts.equipment || "", name: "overview-equipment" }
+                        { icon: "assets/clock_icon.svg", text: root.facts.duration || "", name: "overview-duration" }, // qmllint disable unqualified
+                        { icon: "assets/stat_icon.svg", text: root.facts.exercises || "", name: "overview-exercises" }, // qmllint disable unqualified
+                        { icon: "assets/type_icon.svg", text: root.facts.modality || "", name: "overview-modality" }, // qmllint disable unqualified
+                        { icon: "assets/weight_icon.svg", text: root.facts.equipment || "", name: "overview-equipment" } // qmllint disable unqualified
                     ]
 
                     RoundedContainer {
@@ -118,50 +129,58 @@ Rectangle {
             Text {
                 objectName: "overview-description"
                 width: parent.width
-                text: root.facts.description || ""
+                text: root.facts.description || "" // qmllint disable unqualified
                 font: Theme.bodyMedium
                 color: Theme.textColor
                 wrapMode: Text.WordWrap
             }
+        }
 
-            Repeater {
-                model: viewModel.blocks
+        // A block's heading, or one exercise of the block above it.
+        delegate: Item {
+            id: row
 
-                Column {
-                    id: block
+            required property bool heading
+            required property string blockName
+            required property string exerciseName
+            required property string imageUrl
+            required property string videoUrl
 
-                    required property string blockName
-                    required property var workoutExercises
+            x: Theme.spacingXL
+            width: ListView.view.width - 48
+            height: content.height
 
-                    width: column.width // qmllint disable unqualified
-                    topPadding: Theme.spacingS
-                    spacing: Theme.spacingM
+            Loader {
+                id: content
+                width: parent.width
+                sourceComponent: row.heading ? blockHeading : exerciseItem
+            }
 
-                    Text {
-                        objectName: "overview-block-name"
-                        width: parent.width
-                        text: block.blockName.toUpperCase()
-                        font: Theme.labelSmall
-                        color: Theme.headingColor
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                    }
+            Component {
+                id: blockHeading
 
-                    Repeater {
-                        model: block.workoutExercises
+                // A block starts a little further from what is above it than its exercises.
+                Text {
+                    objectName: "overview-block-name"
+                    topPadding: Theme.spacingL + Theme.spacingS - Theme.spacingM
+                    text: row.blockName.toUpperCase() // qmllint disable unqualified
+                    font: Theme.labelSmall
+                    color: Theme.headingColor
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+            }
 
-                        ListItemExercise {
-                            required property var modelData
+            Component {
+                id: exerciseItem
 
-                            width: block.width // qmllint disable unqualified
-                            name: modelData.exerciseData.name
-                            imageUrl: modelData.exerciseData.exerciseImageUrl
-                            onInfoTapped: {
-                                videoDialog.name = modelData.exerciseData.name // qmllint disable unqualified
-                                videoDialog.videoUrl = modelData.exerciseData.exerciseVideoUrl  // qmllint disable unqualified
-                                videoDialog.open() // qmllint disable unqualified
-                            }
-                        }
+                ListItemExercise {
+                    name: row.exerciseName // qmllint disable unqualified
+                    imageUrl: row.imageUrl // qmllint disable unqualified
+                    onInfoTapped: {
+                        videoDialog.name = row.exerciseName // qmllint disable unqualified
+                        videoDialog.videoUrl = row.videoUrl // qmllint disable unqualified
+                        videoDialog.open() // qmllint disable unqualified
                     }
                 }
             }

@@ -11,7 +11,7 @@ void BuildrSessionOverviewModel::start() {
     observe(buildrSessionLoadingControllerProvider, [this](const Loadable<Workout>& workout) {
         if (const auto* held = workout.valueOrNull(); held != nullptr && workout_ != *held) {
             workout_ = *held;
-            blocks_.setRecords(held->workoutTemplateBody.workoutBlocks);
+            rows_.setRecords(workoutOverviewRows(*held));
             showFacts();
         }
     });

@@ -8,26 +8,27 @@
 #include <optional>
 
 #include "features/workout/domain/workout.h"
+#include "features/workout/presentation/controllers/workout_overview_rows.h"
 #include "platform/qt/record_list_model.h"
 #include "platform/qt/view_model.h"
 
 namespace kinora::qt {
 
 /// The generated workout's overview: its texts ready to show (`facts`: areaOfBody, title,
-/// duration, exercises, modality, equipment, description), its blocks as a list model (roles of
-/// `WorkoutBlock`: `blockName`, `workoutExercises` …), and "GET STARTED". The route opens only
+/// duration, exercises, modality, equipment, description), its blocks' headings and exercises as
+/// one flat list model (roles of `WorkoutOverviewRow`), and "GET STARTED". The route opens only
 /// once a workout is held; it keeps showing the last one it had.
 class BuildrSessionOverviewModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     KINORA_READONLY_PROPERTY(bool, hasWorkout, false)
     KINORA_READONLY_PROPERTY(QVariantMap, facts)
-    Q_PROPERTY(kinora::qt::RecordListModelBase* blocks READ blocks CONSTANT)
+    Q_PROPERTY(kinora::qt::RecordListModelBase* rows READ rows CONSTANT)
 
 public:
     using ViewModel::ViewModel;
 
-    RecordListModelBase* blocks() { return &blocks_; }
+    RecordListModelBase* rows() { return &rows_; }
 
     /// Counts a started workout and opens the player above the overview.
     Q_INVOKABLE void getStarted();
@@ -40,7 +41,7 @@ private:
 
     std::optional<Workout> workout_;
     std::int64_t exerciseCount_ = 0;
-    RecordListModel<WorkoutBlock> blocks_{this};
+    RecordListModel<WorkoutOverviewRow> rows_{this};
 };
 
 }  // namespace kinora::qt
