@@ -33,8 +33,8 @@ Item {
         autoTransform: true
         fillMode: root.fillMode
         source: root.url === "" ? "" : ImageSources.cached(root.url)
-        sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-        sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
         onStatusChanged: if (status !== Image.Loading) root.slowLoading = false
     }
 

@@ -37,8 +37,8 @@ Item {
             width: 200
             height: 200
             source: root.picture
-            sourceSize.width: Math.ceil(200 * Screen.devicePixelRatio)
-            sourceSize.height: Math.ceil(200 * Screen.devicePixelRatio)
+            sourceSize.width: 200
+            sourceSize.height: 200
             fillMode: Image.PreserveAspectCrop
             smooth: true
             Accessible.ignored: true

@@ -40,8 +40,8 @@ RoundedContainer {
             autoTransform: true
             fillMode: Image.PreserveAspectCrop
             source: root.imageUrl === "" ? "" : ImageSources.cached(root.imageUrl)
-            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-            sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
     }
 
