@@ -16,6 +16,7 @@
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
+#include "phone_sizes.h"
 #include "view_queries.h"
 #include "view_harness.h"
 
@@ -388,6 +389,55 @@ TEST_F(WorkoutScreens, OverviewShowsTheFactsAndExercisesAndCountsEveryStart) {
     view.tap(view.find(QStringLiteral("get-started-button")));
     view.settle();
     EXPECT_EQ(view.store().read(usageDataManagerProvider).workoutsStarted, 2);
+}
+
+// ---- phone sizes ----
+
+TEST_F(SessionBuilder, OnEveryPhoneTheLastTileOpenedScrollsFullyAboveTheBottomBar) {
+    for (const QSize size : kPhoneSizes) {
+        view.resize(size);
+        open({.modality = {"Strength", "Mobility", "Balance", "Endurance", "Power", "Recovery"},
+              .duration = {10, 20, 30, 45},
+              .areaOfBody = {"Upper body", "Full Body"}});
+        openTile(0);
+        choose(QStringLiteral("20 min"));
+        openTile(1);
+        choose(QStringLiteral("Kettlebell"));
+        openTile(2);
+        choose(QStringLiteral("Upper body"));
+        openTile(3);
+        const std::vector<QQuickItem*> answers = shown("answer-button");
+        ASSERT_FALSE(answers.empty()) << sizeName(size);
+        QQuickItem* last = answers.back();
+        scrollToEnd(view, scrollerAround(last));
+        const QRectF bar = windowRect(view.find(QStringLiteral("build-session")));
+        EXPECT_DOUBLE_EQ(bar.bottom(), size.height()) << sizeName(size);
+        EXPECT_LE(windowRect(tile(3)).bottom(), bar.top()) << sizeName(size);
+        EXPECT_LE(windowRect(last).bottom(), bar.top()) << sizeName(size);
+        view.unload();
+    }
+}
+
+TEST_F(WorkoutScreens, OnEveryPhoneTheOverviewsLastExerciseScrollsFullyAboveGetStarted) {
+    startOn("minis");
+    backend->workout = sampleWorkout();
+    view.store().notifier(selectedWorkoutIdProvider).select(7);
+    router()->push("/buildr-session-overview");
+    for (const QSize size : kPhoneSizes) {
+        view.resize(size);
+        ASSERT_NE(load(QStringLiteral("Item { BuildrSessionLoading { visible: false } BuildrSessionOverview { anchors.fill: parent } }")),
+                  nullptr);
+        view.advance(4s);
+        const std::vector<QQuickItem*> rows = shown("list-item-exercise");
+        ASSERT_EQ(rows.size(), 7u) << sizeName(size);
+        QQuickItem* scroller = scrollerAround(rows.back());
+        scrollToEnd(view, scroller);
+        const QRectF bar = windowRect(view.find(QStringLiteral("get-started")));
+        EXPECT_DOUBLE_EQ(bar.bottom(), size.height()) << sizeName(size);
+        EXPECT_GT(scroller->property("contentY").toReal(), 0) << sizeName(size) << ": seven exercises do not fit";
+        EXPECT_LE(windowRect(rows.back()).bottom(), bar.top()) << sizeName(size);
+        view.unload();
+    }
 }
 
 // ---- all of them ----
