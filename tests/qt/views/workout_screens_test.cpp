@@ -242,6 +242,16 @@ protected:
         }
         return result;
     }
+    /// Answers the length, the equipment and the body area, then opens the focus.
+    void answerUpToTheFocus() {
+        openTile(0);
+        choose(QStringLiteral("20 min"));
+        openTile(1);
+        choose(QStringLiteral("Kettlebell"));
+        openTile(2);
+        choose(QStringLiteral("Upper body"));
+        openTile(3);
+    }
     bool buildEnabled() { return property(view.find(QStringLiteral("build-session")), "buttonEnabled").toBool(); }
 };
 
@@ -296,13 +306,7 @@ TEST_F(SessionBuilder, AnOpenedTileAndTheNextQuestionScrollClearOfTheBottomBar) 
 TEST_F(SessionBuilder, BuildSessionAsksFromTheAnswersAndTheFormStartsEmptyAgain) {
     open();
     view.store().notifier(selectedWorkoutIdProvider).select(9);  // a ready-made one chosen before
-    openTile(0);
-    choose(QStringLiteral("20 min"));
-    openTile(1);
-    choose(QStringLiteral("Kettlebell"));
-    openTile(2);
-    choose(QStringLiteral("Upper body"));
-    openTile(3);
+    answerUpToTheFocus();
     choose(QStringLiteral("Mobility"));
     ASSERT_TRUE(buildEnabled());
     backend->workout = sampleWorkout();
@@ -399,13 +403,7 @@ TEST_F(SessionBuilder, OnEveryPhoneTheLastTileOpenedScrollsFullyAboveTheBottomBa
         open({.modality = {"Strength", "Mobility", "Balance", "Endurance", "Power", "Recovery"},
               .duration = {10, 20, 30, 45},
               .areaOfBody = {"Upper body", "Full Body"}});
-        openTile(0);
-        choose(QStringLiteral("20 min"));
-        openTile(1);
-        choose(QStringLiteral("Kettlebell"));
-        openTile(2);
-        choose(QStringLiteral("Upper body"));
-        openTile(3);
+        answerUpToTheFocus();
         const std::vector<QQuickItem*> answers = shown("answer-button");
         ASSERT_FALSE(answers.empty()) << sizeName(size);
         QQuickItem* last = answers.back();
