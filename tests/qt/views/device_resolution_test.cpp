@@ -2,6 +2,7 @@
 // set (ctest's kinora_view_tests.device_pixel_ratio_3); without it the tests skip.
 
 #include <QPainter>
+#include <QTest>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,20 @@ TEST(DeviceResolution, AnIconIsDrawnFromItsSvgAtTheDevicePixelSize) {
     EXPECT_LT(flipped, inked / 10) << "the icon lies where the SVG puts it";
     EXPECT_LE(drawnGrey, wantedGrey + wantedGrey / 2) << "soft edges: " << drawnGrey << " grey pixels, the SVG has "
                                                       << wantedGrey;
+}
+
+TEST(DeviceResolution, APictureIsDecodedWithTheDevicePixelsOfItsBox) {
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        GTEST_SKIP() << "needs QT_SCALE_FACTOR (ctest: kinora_view_tests.device_pixel_ratio_3)";
+    }
+    ViewHarness view;
+    // The picture is 520 pixels square, more than the box needs at any ratio.
+    ASSERT_NE(view.load(QStringLiteral("import Kinora\nCachedImage { width: 120; height: 120; "
+                                       "url: 'qrc:/assets/assessments_thumbnail.png' }")),
+              nullptr);
+    QQuickItem* picture = view.find(QStringLiteral("cached-image-picture"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }, 5000)) << "Image.Ready";
+    EXPECT_DOUBLE_EQ(picture->implicitWidth(), 120) << "decoded at 120 units times the ratio, in device pixels";
 }
 
 }  // namespace
