@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtGui/qtestsupport_gui.h>
 
 #include <cstdio>
 #include <functional>
@@ -50,8 +51,8 @@ void Tour::next() {
     const QString step = steps_.at(position_++).trimmed();
     const QString verb = step.section(QLatin1Char(':'), 0, 0);
     const QString argument = step.section(QLatin1Char(':'), 1);
-    if (verb == QLatin1String("tap")) {
-        tryTap(argument, kTapAttempts);
+    if (verb == QLatin1String("tap") || verb == QLatin1String("touch")) {
+        whenStill(argument, verb == QLatin1String("tap") ? Pointer::mouse : Pointer::touch, Gesture::tap, kTapAttempts);
     } else if (verb == QLatin1String("see")) {
         waitToSee(argument, kTapAttempts);
     } else if (verb == QLatin1String("hear")) {
@@ -77,14 +78,9 @@ void Tour::next() {
         }
         std::fprintf(stderr, "tour: %s\n", qPrintable(path));
         QTimer::singleShot(0, this, &Tour::next);
-    } else if (verb == QLatin1String("fling")) {
-        QQuickItem* item = topmostVisible(argument);
-        if (item == nullptr) {
-            fail(QStringLiteral("nothing to fling: ") + argument);
-            return;
-        }
-        recordFrameTimes();
-        fling(*item);
+    } else if (verb == QLatin1String("fling") || verb == QLatin1String("swipe")) {
+        whenStill(argument, verb == QLatin1String("fling") ? Pointer::mouse : Pointer::touch, Gesture::flick,
+                  kTapAttempts);
     } else if (verb == QLatin1String("quit")) {
         emit finished(true);
         QGuiApplication::quit();
@@ -122,33 +118,44 @@ void Tour::waitToHear(const QString& text, int attemptsLeft) {
     QTimer::singleShot(kPollMs, this, [this, text, attemptsLeft] { waitToHear(text, attemptsLeft - 1); });
 }
 
-void Tour::tryTap(const QString& objectName, int attemptsLeft) {
-    // Taps only an item that stood still since the last look: pages that slide in ignore input
+void Tour::whenStill(const QString& target, Pointer pointer, Gesture gesture, int attemptsLeft) {
+    // Acts only on an item that stood still since the last look: pages that slide in ignore input
     // until their transition ends.
-    QQuickItem* item = topmostVisible(objectName);
+    QQuickItem* item = topmostVisible(target);
     const QPointF position = item != nullptr ? item->mapToScene(QPointF(0, 0)) : QPointF();
     const bool settled = item != nullptr && item == lastSeen_ && position == lastSeenAt_ && !inBusyStack(item);
     lastSeen_ = item;
     lastSeenAt_ = position;
     if (settled) {
-        QTimer::singleShot(kPollMs * 3, this, [this, objectName] {
-            if (QQuickItem* still = topmostVisible(objectName)) {
-                tap(*still);
-                std::fprintf(stderr, "tour: tapped %s\n", qPrintable(objectName));
-            }
+        QTimer::singleShot(kPollMs * 3, this, [this, target, pointer, gesture] {
             lastSeen_ = nullptr;
+            QQuickItem* still = topmostVisible(target);
+            if (gesture == Gesture::flick && still != nullptr) {
+                if (pointer == Pointer::mouse) {
+                    recordFrameTimes();
+                }
+                flick(*still, pointer);
+                return;
+            }
+            if (still != nullptr) {
+                tap(*still, pointer);
+                std::fprintf(stderr, "tour: %s %s\n", pointer == Pointer::mouse ? "tapped" : "touched",
+                             qPrintable(target));
+            }
             QTimer::singleShot(kPollMs * 3, this, &Tour::next);
         });
         return;
     }
     if (attemptsLeft <= 0) {
-        describeMatches(objectName);
-        fail(objectName.startsWith(QLatin1Char('~'))
-                 ? QStringLiteral("nothing labelled \"%1\" showed").arg(objectName.mid(1).trimmed())
-                 : QStringLiteral("nothing named ") + objectName + QStringLiteral(" showed"));
+        describeMatches(target);
+        fail(target.startsWith(QLatin1Char('~'))
+                 ? QStringLiteral("nothing labelled \"%1\" showed").arg(target.mid(1).trimmed())
+                 : QStringLiteral("nothing named ") + target + QStringLiteral(" showed"));
         return;
     }
-    QTimer::singleShot(kPollMs, this, [this, objectName, attemptsLeft] { tryTap(objectName, attemptsLeft - 1); });
+    QTimer::singleShot(kPollMs, this, [this, target, pointer, gesture, attemptsLeft] {
+        whenStill(target, pointer, gesture, attemptsLeft - 1);
+    });
 }
 
 QQuickItem* Tour::topmostVisible(const QString& target) const { return topmostShown(window_, target); }
@@ -185,41 +192,48 @@ void Tour::describeMatches(const QString& target) const {
     visit(window_.contentItem());
 }
 
-void Tour::tap(QQuickItem& item) {
-    const QPointF local = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    const QPointF global = window_.mapToGlobal(local.toPoint());
-    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QGuiApplication::sendEvent(&window_, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QGuiApplication::sendEvent(&window_, &release);
+void Tour::tap(QQuickItem& item, Pointer pointer) {
+    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    send(pointer, QEvent::MouseButtonPress, centre);
+    send(pointer, QEvent::MouseButtonRelease, centre);
 }
 
-void Tour::fling(QQuickItem& item) {
+void Tour::flick(QQuickItem& item, Pointer pointer) {
     // A drag of 6 moves, 16 ms apart, 60 px each: about 3,700 px/s when released.
     constexpr int kMoves = 6;
     constexpr int kStepMs = 16;
     constexpr qreal kStepPx = 60;
     const QPointF start = item.mapToScene(QPointF(item.width() / 2, item.height() * 0.8));
-    const auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        const QPointF global = window_.mapToGlobal(at.toPoint());
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, at, global, button, buttons, Qt::NoModifier);
-        event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
-        QGuiApplication::sendEvent(&window_, &event);
-    };
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(pointer, QEvent::MouseButtonPress, start);
     for (int move = 1; move <= kMoves; ++move) {
-        QTimer::singleShot(move * kStepMs, this, [send, start, move] {
-            send(QEvent::MouseMove, start - QPointF(0, move * kStepPx), Qt::LeftButton);
+        QTimer::singleShot(move * kStepMs, this, [this, pointer, start, move] {
+            send(pointer, QEvent::MouseMove, start - QPointF(0, move * kStepPx));
         });
     }
-    QTimer::singleShot((kMoves + 1) * kStepMs, this, [this, send, start] {
-        send(QEvent::MouseButtonRelease, start - QPointF(0, kMoves * kStepPx), Qt::NoButton);
-        std::fprintf(stderr, "tour: flung\n");
+    QTimer::singleShot((kMoves + 1) * kStepMs, this, [this, pointer, start] {
+        send(pointer, QEvent::MouseButtonRelease, start - QPointF(0, kMoves * kStepPx));
+        std::fprintf(stderr, "tour: %s\n", pointer == Pointer::mouse ? "flung" : "swiped");
         QTimer::singleShot(0, this, &Tour::next);
     });
+}
+
+void Tour::send(Pointer pointer, QEvent::Type type, QPointF at) {
+    const QPointF global = window_.mapToGlobal(at.toPoint());
+    if (pointer == Pointer::touch) {
+        // Through the platform's input queue, as a touch screen delivers it: Qt Quick makes mouse
+        // events of it for the items that take only those.
+        static QPointingDevice* const finger = QTest::createTouchDevice();
+        const QEventPoint::State state = type == QEvent::MouseButtonPress     ? QEventPoint::Pressed
+                                         : type == QEvent::MouseButtonRelease ? QEventPoint::Released
+                                                                              : QEventPoint::Updated;
+        qt_handleTouchEventv2(&window_, finger, {QEventPoint(0, state, at, global)});
+        return;
+    }
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, global, button, buttons, Qt::NoModifier);
+    event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
+    QGuiApplication::sendEvent(&window_, &event);
 }
 
 void Tour::recordFrameTimes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -17,15 +18,17 @@ namespace kinora::host {
 
 /// Walks the window through scripted steps, one after the other:
 ///   tap:<target>       waits (up to 15 s) until a visible item of that name shows and stands
-///                      still, then taps the topmost one in its centre;
+///                      still, then taps the topmost one in its centre with the mouse;
+///   touch:<target>     the same with a finger on a touch screen;
 ///   see:<target>       waits (up to 15 s) until such an item shows;
 ///   wait:<ms>          lets time pass;
 ///   hear:<text>        waits (up to 5 minutes) until the module has asked to play a source
 ///                      containing text (needs the audio log, --log-audio);
 ///   shot:<name>        saves the window as <name>.png into `shotDirectory`;
-///   fling:<target>     flings the item upwards with a quick drag from its centre and appends
-///                      the intervals between the frames of the next 2 s (ms, one a line) to
-///                      frame-times.txt in `shotDirectory`;
+///   fling:<target>     waits as tap does, then flings the item upwards with a quick drag from
+///                      low in it and appends the intervals between the frames of the next 2 s
+///                      (ms, one a line) to frame-times.txt in `shotDirectory`;
+///   swipe:<target>     the same quick upward drag with a finger;
 ///   quit               ends the application.
 /// A target is an objectName, "objectName=text" for the item whose `text` is exactly that, or
 /// "~Label" for what a person sees: the visible, enabled item whose accessible name or shown text
@@ -47,12 +50,20 @@ signals:
 
 private:
     void next();
-    void tryTap(const QString& target, int attemptsLeft);
+    enum class Pointer { mouse, touch };
+    enum class Gesture { tap, flick };
+
+    /// Waits (up to `attemptsLeft` looks) until the target shows and stands still, then taps or
+    /// flicks it.
+    void whenStill(const QString& target, Pointer pointer, Gesture gesture, int attemptsLeft);
     void waitToSee(const QString& target, int attemptsLeft);
     void waitToHear(const QString& text, int attemptsLeft);
     QQuickItem* topmostVisible(const QString& target) const;
-    void tap(QQuickItem& item);
-    void fling(QQuickItem& item);
+    void tap(QQuickItem& item, Pointer pointer);
+    /// Drags upwards quickly from low in the item, then goes on with the next step.
+    void flick(QQuickItem& item, Pointer pointer);
+    /// One press (`QEvent::MouseButtonPress`), move or release at a point of the window.
+    void send(Pointer pointer, QEvent::Type type, QPointF at);
     void recordFrameTimes();
     /// Prints every item of that name with what keeps it from counting as shown.
     void describeMatches(const QString& target) const;

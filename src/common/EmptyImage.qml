@@ -14,8 +14,8 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: Theme.spacingS
         source: "qrc:/assets/empty_video.svg"
-        sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-        sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
         fillMode: Image.PreserveAspectFit
     }
 

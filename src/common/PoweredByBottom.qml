@@ -36,7 +36,7 @@ Rectangle {
             height: 16
             fillMode: Image.PreserveAspectFit
             source: "image://kinora-asset/assets/kinora_logo_small.png"
-            sourceSize.height: Math.ceil(16 * Screen.devicePixelRatio)
+            sourceSize.height: 16
             smooth: true
         }
     }

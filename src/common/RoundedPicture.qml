@@ -15,8 +15,8 @@ Image {
 
     asynchronous: true
     fillMode: Image.PreserveAspectCrop
-    sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-    sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+    sourceSize.width: Math.ceil(width)
+    sourceSize.height: Math.ceil(height)
     // Asked for only once the box has its size, so a picture is not decoded twice.
     source: width <= 0 || height <= 0 ? ""
         : url !== "" ? ImageSources.shaped(url, radius, width, height, crop)

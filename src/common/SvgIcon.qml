@@ -12,8 +12,9 @@ Image {
 
     fillMode: Image.PreserveAspectFit
     cache: true
-    sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-    sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+    // In units: Qt asks the provider for the source size times the screen's device pixel ratio.
+    sourceSize.width: Math.ceil(width)
+    sourceSize.height: Math.ceil(height)
     source: path === "" || width <= 0 || height <= 0
         ? ""
         : "image://kinora-icon/" + (tinted ? String(color).slice(1) : "original") + "/" + path

@@ -26,7 +26,7 @@ Item {
             width: parent.width
             height: 85
             source: "qrc:/assets/empty_video.svg"
-            sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(height)
             fillMode: Image.PreserveAspectFit
         }
 

@@ -166,14 +166,20 @@ protected:
         EXPECT_TRUE(property(slider, "single").toBool());
         return property(slider, "second.value").toDouble();
     }
-    /// Drags the handle to `value` of a slider over 0..`maximum`, then releases it.
-    void dragSliderTo(double value, double maximum) {
+    /// Drags the handle to `value` of a slider over 0..`maximum` (with the mouse, or a finger),
+    /// then releases it.
+    void dragSliderTo(double value, double maximum, bool byTouch = false) {
         QQuickItem* slider = view.find(QStringLiteral("custom-slider"));
         QQuickItem* handle = view.find(QStringLiteral("custom-slider-second-handle"));
         const QPointF from = handle->mapToItem(slider, QPointF(handle->width() / 2, handle->height() / 2));
         const double left = property(slider, "leftPadding").toDouble();
         const double width = property(slider, "availableWidth").toDouble();
-        view.drag(slider, from, QPointF(left + width * value / maximum, from.y()));
+        const QPointF to(left + width * value / maximum, from.y());
+        if (byTouch) {
+            view.touchDrag(slider, from, to);
+        } else {
+            view.drag(slider, from, to);
+        }
     }
     /// Confirms the first side of a bilateral assessment after choosing `value` for it.
     void confirmFirstSide(const Assessment& a) {
@@ -332,6 +338,26 @@ TEST_F(AssessmentInputsTest, DiscreteSliderChoosesOnlyAtTheEndOfADragAndReturnsT
     EXPECT_DOUBLE_EQ(sliderValue(), 0);
     EXPECT_EQ(property(image, "url").toString(), QStringLiteral("https://img.example/a.png"));
     EXPECT_FALSE(state(a).currentAvailableAssessmentValue.has_value());
+}
+
+TEST_F(AssessmentInputsTest, BothSlidersAnswerADragByTouch) {
+    const struct {
+        const char* input;
+        Assessment assessment;
+        double value;
+        double maximum;
+        const char* chosen;
+    } sliders[] = {
+        {"AssessmentTypeDiscreteSlider", assessment("Discrete slider", kThree), 1, 2, "b"},
+        {"AssessmentTypeSlider", assessment("Video-Slider", {}, false, "https://media.example/squat.mp4"), 12, 30, "0.4"},
+    };
+    for (const auto& s : sliders) {
+        ASSERT_NE(show(s.input, s.assessment), nullptr) << s.input;
+        view.advance(300ms);  // the video slider shows once its player is ready
+        dragSliderTo(s.value, s.maximum, true);
+        EXPECT_DOUBLE_EQ(sliderValue(), s.value) << s.input;
+        EXPECT_EQ(chosen(s.assessment), s.chosen) << s.input;
+    }
 }
 
 TEST_F(AssessmentInputsTest, DiscreteSliderWithoutValuesSaysSoAndOffersNoSlider) {

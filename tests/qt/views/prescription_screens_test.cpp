@@ -20,6 +20,7 @@
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
 #include "animation_clock.h"
+#include "phone_sizes.h"
 #include "view_harness.h"
 #include "view_queries.h"
 
@@ -314,6 +315,31 @@ TEST_F(PrescriptionPlayerScreens, InstructionsHoldTheCountdownAndTheCuesWhileThe
     view.advance(21s);
     EXPECT_EQ(timeLeft(), QStringLiteral("0:29"));
     EXPECT_EQ(sounds("half-way"), 1U);
+}
+
+TEST_F(PrescriptionPlayerScreens, OnEveryPhoneTheControlsAndTheInstructionsShowWholeBetweenTheVideoAndTheFooter) {
+    for (const QSize size : kPhoneSizes) {
+        view.resize(size);
+        openList({segment(1, "Neck", {exercise(1, "Chin Tuck"), exercise(2, "Neck Roll")})});
+        openPlayer(0, "Chin Tuck");
+        const QRectF footer = windowRect(shownOne("powered-by-bottom"));
+        EXPECT_DOUBLE_EQ(footer.bottom(), size.height()) << sizeName(size);
+        const QRectF card = windowRect(shownOne("info-exercise-card"));
+        const QRectF video = windowRect(shownOne("info-video"));
+        const QRectF controls = windowRect(shownOne("info-controls"));
+        EXPECT_GE(video.top(), card.bottom()) << sizeName(size);
+        EXPECT_GT(video.height(), size.height() / 5) << sizeName(size) << ": the video keeps a useful size";
+        EXPECT_GE(controls.top(), video.bottom()) << sizeName(size);
+        EXPECT_LE(controls.bottom(), footer.top()) << sizeName(size);
+
+        tapOn("info-instructions-button");
+        const QRectF instructions = windowRect(shownOne("player-instructions"));
+        EXPECT_GE(instructions.top(), card.bottom()) << sizeName(size);
+        EXPECT_LE(instructions.bottom(), footer.top()) << sizeName(size);
+        router()->pop();
+        animate();
+        view.unload();
+    }
 }
 
 TEST_F(PrescriptionPlayerScreens, TheSoundDialogPausesAndOnlyConfirmOrClosingResumes) {

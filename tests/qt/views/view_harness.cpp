@@ -44,6 +44,12 @@ ViewHarness::ViewHarness(std::vector<Override> overrides, QSize windowSize)
     if (!QTest::qWaitForWindowExposed(window_.get())) {
         std::fprintf(stderr, "the view's window was not exposed\n");
     }
+    // As on a phone, the window has the input: Qt Quick holds back a touch drag in a window that
+    // has not been activated.
+    window_->requestActivate();
+    if (!QTest::qWaitForWindowActive(window_.get())) {
+        std::fprintf(stderr, "the view's window was not activated\n");
+    }
 }
 
 ViewHarness::~ViewHarness() {
@@ -81,6 +87,15 @@ QQuickItem* ViewHarness::load(const QString& qml) {
     }
     settle();
     return root_;
+}
+
+void ViewHarness::resize(QSize windowSize) {
+    const bool fills = root_ != nullptr && root_->size() == window_->size();
+    window_->resize(windowSize);
+    if (fills) {
+        root_->setSize(windowSize);
+    }
+    settle();
 }
 
 void ViewHarness::unload() {
@@ -137,6 +152,32 @@ void ViewHarness::drag(QQuickItem* item, QPointF from, QPointF to, int steps) {
         QTest::mouseMove(window_.get(), scenePoint(item, at));
     }
     QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, scenePoint(item, to));
+    settle();
+}
+
+namespace {
+QPointingDevice* touchScreen() {
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+}  // namespace
+
+void ViewHarness::touchTap(QQuickItem* item) {
+    const QPoint at = scenePoint(item, QPointF(item->width() / 2, item->height() / 2));
+    QTest::touchEvent(window_.get(), touchScreen()).press(0, at);
+    QTest::touchEvent(window_.get(), touchScreen()).release(0, at);
+    settle();
+}
+
+void ViewHarness::touchDrag(QQuickItem* item, QPointF from, QPointF to, int steps) {
+    // One sequence for the whole gesture, so every move carries the point's earlier positions.
+    QTest::QTouchEventSequence finger = QTest::touchEvent(window_.get(), touchScreen(), false);
+    finger.press(0, scenePoint(item, from)).commit();
+    for (int i = 1; i <= steps; ++i) {
+        const QPointF at = from + (to - from) * (static_cast<double>(i) / steps);
+        finger.move(0, scenePoint(item, at)).commit();
+    }
+    finger.release(0, scenePoint(item, to)).commit();
     settle();
 }
 

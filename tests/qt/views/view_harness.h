@@ -44,6 +44,9 @@ public:
     /// Destroys the loaded view at once.
     void unload();
 
+    /// Gives the window another size; a loaded view that fills it follows.
+    void resize(QSize windowSize);
+
     /// The first item (depth first) with that objectName, or null.
     QQuickItem* find(const QString& objectName) const;
     /// Every item with that objectName, in tree order.
@@ -54,6 +57,14 @@ public:
     /// Presses at `from` and moves in steps to `to` (points in the item's own coordinates), then
     /// releases.
     void drag(QQuickItem* item, QPointF from, QPointF to, int steps = 10);
+
+    /// The same with one finger on a touch screen; Qt Quick makes mouse events of the touch for
+    /// the items that take only those, as on a phone.
+    void touchTap(QQuickItem* item);
+    /// Touches at `from`, moves in steps to `to` (each at least a millisecond after the one
+    /// before, as Qt's touch events are stamped) and lifts the finger: a long drag in few steps
+    /// ends in a fling.
+    void touchDrag(QQuickItem* item, QPointF from, QPointF to, int steps = 10);
 
     /// Moves virtual time and lets Qt deliver what that caused.
     void advance(Duration duration);

@@ -16,6 +16,7 @@
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
+#include "phone_sizes.h"
 #include "view_queries.h"
 #include "view_harness.h"
 
@@ -241,6 +242,16 @@ protected:
         }
         return result;
     }
+    /// Answers the length, the equipment and the body area, then opens the focus.
+    void answerUpToTheFocus() {
+        openTile(0);
+        choose(QStringLiteral("20 min"));
+        openTile(1);
+        choose(QStringLiteral("Kettlebell"));
+        openTile(2);
+        choose(QStringLiteral("Upper body"));
+        openTile(3);
+    }
     bool buildEnabled() { return property(view.find(QStringLiteral("build-session")), "buttonEnabled").toBool(); }
 };
 
@@ -295,13 +306,7 @@ TEST_F(SessionBuilder, AnOpenedTileAndTheNextQuestionScrollClearOfTheBottomBar) 
 TEST_F(SessionBuilder, BuildSessionAsksFromTheAnswersAndTheFormStartsEmptyAgain) {
     open();
     view.store().notifier(selectedWorkoutIdProvider).select(9);  // a ready-made one chosen before
-    openTile(0);
-    choose(QStringLiteral("20 min"));
-    openTile(1);
-    choose(QStringLiteral("Kettlebell"));
-    openTile(2);
-    choose(QStringLiteral("Upper body"));
-    openTile(3);
+    answerUpToTheFocus();
     choose(QStringLiteral("Mobility"));
     ASSERT_TRUE(buildEnabled());
     backend->workout = sampleWorkout();
@@ -413,6 +418,49 @@ TEST_F(WorkoutScreens, OverviewOfAHugeWorkoutMakesRowsOnlyForWhatIsInView) {
     const auto made = view.findAll(QStringLiteral("list-item-exercise")).size();
     EXPECT_GT(made, 2u);
     EXPECT_LT(made, 30u);
+}
+
+// ---- phone sizes ----
+
+TEST_F(SessionBuilder, OnEveryPhoneTheLastTileOpenedScrollsFullyAboveTheBottomBar) {
+    for (const QSize size : kPhoneSizes) {
+        view.resize(size);
+        open({.modality = {"Strength", "Mobility", "Balance", "Endurance", "Power", "Recovery"},
+              .duration = {10, 20, 30, 45},
+              .areaOfBody = {"Upper body", "Full Body"}});
+        answerUpToTheFocus();
+        const std::vector<QQuickItem*> answers = shown("answer-button");
+        ASSERT_FALSE(answers.empty()) << sizeName(size);
+        QQuickItem* last = answers.back();
+        scrollToEnd(view, scrollerAround(last));
+        const QRectF bar = windowRect(view.find(QStringLiteral("build-session")));
+        EXPECT_DOUBLE_EQ(bar.bottom(), size.height()) << sizeName(size);
+        EXPECT_LE(windowRect(tile(3)).bottom(), bar.top()) << sizeName(size);
+        EXPECT_LE(windowRect(last).bottom(), bar.top()) << sizeName(size);
+        view.unload();
+    }
+}
+
+TEST_F(WorkoutScreens, OnEveryPhoneTheOverviewsLastExerciseScrollsFullyAboveGetStarted) {
+    startOn("minis");
+    backend->workout = sampleWorkout();
+    view.store().notifier(selectedWorkoutIdProvider).select(7);
+    router()->push("/buildr-session-overview");
+    for (const QSize size : kPhoneSizes) {
+        view.resize(size);
+        ASSERT_NE(load(QStringLiteral("Item { BuildrSessionLoading { visible: false } BuildrSessionOverview { anchors.fill: parent } }")),
+                  nullptr);
+        view.advance(4s);
+        const std::vector<QQuickItem*> rows = shown("list-item-exercise");
+        ASSERT_EQ(rows.size(), 7u) << sizeName(size);
+        QQuickItem* scroller = scrollerAround(rows.back());
+        scrollToEnd(view, scroller);
+        const QRectF bar = windowRect(view.find(QStringLiteral("get-started")));
+        EXPECT_DOUBLE_EQ(bar.bottom(), size.height()) << sizeName(size);
+        EXPECT_GT(scroller->property("contentY").toReal(), 0) << sizeName(size) << ": seven exercises do not fit";
+        EXPECT_LE(windowRect(rows.back()).bottom(), bar.top()) << sizeName(size);
+        view.unload();
+    }
 }
 
 // ---- all of them ----

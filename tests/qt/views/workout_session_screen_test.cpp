@@ -17,6 +17,7 @@
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
 #include "animation_clock.h"
+#include "phone_sizes.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;
@@ -186,6 +187,20 @@ TEST_F(WorkoutSessionScreenTest, ShowsEachStateInItsViewFromPhaseToComplete) {
     EXPECT_EQ(rows, (std::vector<std::string>{"Time: 29 min", "Exercises: 3", "Body Area: Full body", "Focus: Strength"}));
     view.advance(60s);
     EXPECT_EQ(view.store().read(usageDataManagerProvider).workoutsCompleted, 1) << "counted once";
+}
+
+TEST_F(WorkoutSessionScreenTest, OnEveryPhoneThePlayerControlsScrollFullyIntoViewBelowTheTopBar) {
+    for (const QSize size : kPhoneSizes) {
+        view.resize(size);
+        playFirstExercise();
+        QQuickItem* controls = find("video-player-controls");
+        ASSERT_NE(controls, nullptr) << sizeName(size);
+        scrollToEnd(view, scrollerAround(controls));
+        const QRectF shown = windowRect(controls);
+        EXPECT_LE(shown.bottom(), size.height()) << sizeName(size);
+        EXPECT_GE(shown.top(), windowRect(find("workout-exercise-top-bar")).bottom()) << sizeName(size);
+        view.unload();
+    }
 }
 
 TEST_F(WorkoutSessionScreenTest, PreviousTapRestartsAndItsDoubleTapDoesNothingOnTheFirstSlot) {

@@ -62,7 +62,7 @@ StackedPageFrame {
                         height: 24
                         fillMode: Image.PreserveAspectFit
                         source: "image://kinora-asset/assets/kinora_logo_small.png"
-                        sourceSize.height: Math.ceil(24 * Screen.devicePixelRatio)
+                        sourceSize.height: 24
                         smooth: true
                         Accessible.role: Accessible.Graphic
                         Accessible.name: "kinora"
