@@ -82,7 +82,8 @@ TEST(TouchDialogs, OutsideTheCardATouchDoesWhatAClickDoesAndReachesNothingBelow)
         bool closesOnOutsideTap;
     } dialogs[] = {
         {"LeaveSessionDialog { objectName: 'dialog' }", false},
-        {"AudioSettingsDialog { objectName: 'dialog'; settings: WorkoutAudioSettingsModel {} }", true},
+        {"AudioSettingsDialog { objectName: 'dialog'; AudioSettingsContent { settings: WorkoutAudioSettingsModel {} } }",
+         true},
         {"ExerciseVideoDialog { objectName: 'dialog'; name: 'Squat' }", true},
     };
     for (const auto& d : dialogs) {

@@ -452,13 +452,17 @@ TEST_F(WorkoutScreens, OnEveryPhoneTheOverviewsLastExerciseScrollsFullyAboveGetS
                   nullptr);
         view.advance(4s);
         const std::vector<QQuickItem*> rows = shown("list-item-exercise");
-        ASSERT_EQ(rows.size(), 7u) << sizeName(size);
-        QQuickItem* scroller = scrollerAround(rows.back());
+        ASSERT_FALSE(rows.empty()) << sizeName(size);
+        QQuickItem* scroller = scrollerAround(rows.front());
         scrollToEnd(view, scroller);
+        // Rows are made as they scroll into view: the last exercise exists only now.
+        QQuickItem* last = shownWithText("list-item-exercise-name", QStringLiteral("Curl"));
+        ASSERT_NE(last, nullptr) << sizeName(size);
         const QRectF bar = windowRect(view.find(QStringLiteral("get-started")));
         EXPECT_DOUBLE_EQ(bar.bottom(), size.height()) << sizeName(size);
-        EXPECT_GT(scroller->property("contentY").toReal(), 0) << sizeName(size) << ": seven exercises do not fit";
-        EXPECT_LE(windowRect(rows.back()).bottom(), bar.top()) << sizeName(size);
+        EXPECT_GT(scroller->property("contentY").toReal(), scroller->property("originY").toReal())
+            << sizeName(size) << ": seven exercises do not fit";
+        EXPECT_LE(windowRect(last->parentItem()).bottom(), bar.top()) << sizeName(size);
         view.unload();
     }
 }
