@@ -16,6 +16,7 @@
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
+#include "animation_clock.h"
 #include "phone_sizes.h"
 #include "view_queries.h"
 #include "view_harness.h"
@@ -393,6 +394,34 @@ TEST_F(WorkoutScreens, OverviewShowsTheFactsAndExercisesAndCountsEveryStart) {
     view.tap(view.find(QStringLiteral("get-started-button")));
     view.settle();
     EXPECT_EQ(view.store().read(usageDataManagerProvider).workoutsStarted, 2);
+}
+
+TEST_F(WorkoutScreens, TheOverviewFollowsAFingerAndTheMouseFromItsRows) {
+    startOn("minis");
+    backend->workout = sampleWorkout();
+    view.store().notifier(selectedWorkoutIdProvider).select(7);
+    router()->push("/buildr-session-overview");
+    for (const bool touch : {true, false}) {
+        view.resize(QSize(360, 640));
+        ASSERT_NE(load(QStringLiteral("Item { BuildrSessionLoading { visible: false } BuildrSessionOverview { anchors.fill: parent } }")),
+                  nullptr);
+        view.advance(4s);
+        QQuickItem* list = view.find(QStringLiteral("overview-list"));
+        ASSERT_NE(list, nullptr);
+        const qreal top = list->property("contentY").toReal();
+        QQuickItem* row = shown("list-item-exercise").front();
+        // Points in the list's frame: the row moves away under the pointer as the list follows it.
+        const QPointF from = row->mapToItem(list, QPointF(row->width() / 2, row->height() * 0.8));
+        AnimationClock clock;
+        if (touch) {
+            view.touchDrag(list, from, from - QPointF(0, 300), 12);
+        } else {
+            view.drag(list, from, from - QPointF(0, 300), 12);
+        }
+        clock.advance(2s);
+        EXPECT_GT(list->property("contentY").toReal(), top + 100) << (touch ? "by touch" : "by mouse");
+        view.unload();
+    }
 }
 
 TEST_F(WorkoutScreens, OverviewOfAHugeWorkoutMakesRowsOnlyForWhatIsInView) {
