@@ -49,8 +49,11 @@ bool shownOnScreen(const QQuickItem& item, const QQuickWindow& window) {
         if (ancestor->opacity() <= 0) {
             return false;
         }
-        // A clipping ancestor (a scrolled list) hides what lies outside it.
-        if (ancestor->clip() && !ancestor->contains(ancestor->mapFromScene(centre))) {
+        // A clipping ancestor hides what lies outside it; a list shows its rows within its own
+        // bounds even when it does not clip (rows made ahead of scrolling lie beyond them, under
+        // the bars around the list).
+        const bool bounds = ancestor != &item && (ancestor->clip() || ancestor->inherits("QQuickFlickable"));
+        if (bounds && !ancestor->contains(ancestor->mapFromScene(centre))) {
             return false;
         }
     }

@@ -203,7 +203,9 @@ void Tour::flick(QQuickItem& item, Pointer pointer) {
     constexpr int kMoves = 6;
     constexpr int kStepMs = 16;
     constexpr qreal kStepPx = 60;
-    const QPointF start = item.mapToScene(QPointF(item.width() / 2, item.height() * 0.8));
+    // From the item's centre: the point the search found on screen (a row at the edge of a
+    // list may hide its lower part under the bar below the list).
+    const QPointF start = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
     send(pointer, QEvent::MouseButtonPress, start);
     for (int move = 1; move <= kMoves; ++move) {
         QTimer::singleShot(move * kStepMs, this, [this, pointer, start, move] {
