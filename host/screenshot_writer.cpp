@@ -7,6 +7,13 @@
 
 namespace kinora::host {
 
+QImage grabShownWindow(QQuickWindow& window) {
+    if (!window.isExposed()) {
+        return {};
+    }
+    return window.grabWindow();
+}
+
 ScreenshotWriter::ScreenshotWriter(QQuickWindow& window, QString directory)
     : window_(window), directory_(std::move(directory)) {
     QDir().mkpath(directory_);
@@ -17,7 +24,7 @@ ScreenshotWriter::ScreenshotWriter(QQuickWindow& window, QString directory)
 }
 
 void ScreenshotWriter::captureNow() {
-    const QImage image = window_.grabWindow();
+    const QImage image = grabShownWindow(window_);
     if (image.isNull() || image == last_) {
         return;
     }

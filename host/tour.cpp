@@ -1,6 +1,7 @@
 #include "host/tour.h"
 
 #include "host/item_search.h"
+#include "host/screenshot_writer.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -72,7 +73,7 @@ void Tour::next() {
     } else if (verb == QLatin1String("shot")) {
         const QString path = QDir(shotDirectory_).absoluteFilePath(argument + QStringLiteral(".png"));
         QDir().mkpath(shotDirectory_);
-        if (!window_.grabWindow().save(path)) {
+        if (!grabShownWindow(window_).save(path)) {
             fail(QStringLiteral("cannot write ") + path);
             return;
         }

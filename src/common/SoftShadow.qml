@@ -33,8 +33,10 @@ BorderImage {
     verticalTileMode: BorderImage.Stretch
     cache: true
     // Drawn only once it shows and its parent has its size: a hidden shadow, or one whose parent
-    // is still being laid out, would draw a texture for nothing.
+    // is still being laid out, would draw a texture for nothing. Qt reads the texture of a
+    // nine-patch in device pixels, so it is drawn with the screen's pixels to the unit.
     source: visible && parent && parent.width > 0 && parent.height > 0
-        ? "image://kinora-shadow/" + corner + "/" + blur + "/" + pad + "/" + String(color).slice(1)
+        ? "image://kinora-shadow/" + corner + "/" + blur + "/" + pad + "/" + String(color).slice(1) + "/"
+            + Screen.devicePixelRatio
         : ""
 }

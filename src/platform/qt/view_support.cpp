@@ -177,16 +177,18 @@ void blurAlpha(QImage& image, double sigma) {
     }
 }
 
-/// "<radius>/<blur>/<pad>/<colour>": a rounded rectangle of the colour, blurred with the blur
-/// radius, inside a margin of `pad`; its middle row and column are one pixel wide, so it
-/// stretches as a nine-patch with borders of pad + ceil(radius) + 1.
+/// "<radius>/<blur>/<pad>/<colour>[/<ratio>]": a rounded rectangle of the colour, blurred with the
+/// blur radius, inside a margin of `pad`; its middle row and column are one unit wide, so it
+/// stretches as a nine-patch with borders of pad + ceil(radius) + 1. Lengths are in units, drawn
+/// with `ratio` pixels to the unit (the screen's device pixel ratio, 1 when absent): Qt reads a
+/// nine-patch's texture in device pixels, its borders at three pixels to the unit at ratio 3.
 class ShadowProvider final : public QQuickImageProvider {
 public:
     ShadowProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize&) override {
         const QStringList parts = id.split(QLatin1Char('/'));
-        if (parts.size() != 4) {
+        if (parts.size() != 4 && parts.size() != 5) {
             return {};
         }
         const double radius = qMax(0.0, parts[0].toDouble());
@@ -195,17 +197,21 @@ public:
         const QColor color = colorFromKey(parts[3]);
         const int corner = static_cast<int>(std::ceil(radius)) + 1;
         const int core = 2 * corner + 1;
-        QImage image(core + 2 * pad, core + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+        const int side = core + 2 * pad;
+        const double scale = parts.size() == 5 ? qBound(1.0, parts[4].toDouble(), kMaxRatio) : 1.0;
+        const int pixels = qMax(1, qRound(side * scale));
+        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
             painter.setBrush(Qt::white);
+            painter.scale(scale, scale);
             painter.drawRoundedRect(QRectF(pad, pad, core, core), radius, radius);
         }
         // Blur radius to standard deviation, as the drop shadows of the design tools do.
-        blurAlpha(image, blur > 0 ? blur * 0.57735 + 0.5 : 0);
+        blurAlpha(image, blur > 0 ? (blur * 0.57735 + 0.5) * scale : 0);
         QPainter tint(&image);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint.fillRect(image.rect(), QColor(color.red(), color.green(), color.blue()));
@@ -217,11 +223,16 @@ public:
         compose.setOpacity(color.alphaF());
         compose.drawImage(0, 0, image);
         compose.end();
+        result.setDevicePixelRatio(scale);
         if (size != nullptr) {
             *size = result.size();
         }
         return result;
     }
+
+private:
+    /// The densest phone screens have four pixels to the unit.
+    static constexpr double kMaxRatio = 4.0;
 };
 
 }  // namespace

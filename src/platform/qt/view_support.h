@@ -14,9 +14,9 @@ void loadModuleFonts();
 ///   image://kinora-asset/<asset path>   a picture asset (PNG, JPEG) at the requested size;
 ///   image://kinora-picture/<shape>/<percent-encoded path>   a picture from a local file or the
 ///       resources, cut to its box with rounded corners (see PictureShape, ImageSources);
-///   image://kinora-shadow/<radius>/<blur>/<pad>/<aarrggbb>   a blurred rounded rectangle, drawn
-///       as a nine-patch under panels and buttons (one small texture per shape, so long lists
-///       stay cheap and no shader is needed).
+///   image://kinora-shadow/<radius>/<blur>/<pad>/<aarrggbb>/<device pixel ratio>   a blurred
+///       rounded rectangle, drawn as a nine-patch under panels and buttons (one small texture per
+///       shape, so long lists stay cheap and no shader is needed).
 void installViewSupport(QQmlEngine& engine);
 
 }  // namespace kinora::qt

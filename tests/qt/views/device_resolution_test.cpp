@@ -2,11 +2,14 @@
 // set (ctest's kinora_view_tests.device_pixel_ratio_3); without it the tests skip.
 
 #include <QPainter>
+#include <QQuickImageProvider>
 #include <QTest>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 
 #include "view_harness.h"
 
@@ -85,6 +88,64 @@ TEST(DeviceResolution, APictureIsDecodedWithTheDevicePixelsOfItsBox) {
     QQuickItem* picture = view.find(QStringLiteral("cached-image-picture"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }, 5000)) << "Image.Ready";
     EXPECT_DOUBLE_EQ(picture->implicitWidth(), 120) << "decoded at 120 units times the ratio, in device pixels";
+}
+
+TEST(DeviceResolution, ASoftShadowIsTheShadowOfRatioOneScaledUp) {
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        GTEST_SKIP() << "needs QT_SCALE_FACTOR (ctest: kinora_view_tests.device_pixel_ratio_3)";
+    }
+    ViewHarness view({}, {200, 140});
+    const int ratio = qRound(view.window().devicePixelRatio());
+    // A white panel on white, so that what is not white is the shadow.
+    constexpr int kLeft = 40;
+    constexpr int kTop = 40;
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 60;
+    ASSERT_NE(view.load(QStringLiteral("import QtQuick\nimport Kinora\nRectangle { color: 'white'\n"
+                                       "Rectangle { x: %1; y: %2; width: %3; height: %4; radius: 12; color: 'white'\n"
+                                       "SoftShadow { objectName: 'shadow'; radius: 12; blur: 8; offsetY: 0; "
+                                       "color: 'black' } } }")
+                            .arg(kLeft)
+                            .arg(kTop)
+                            .arg(kWidth)
+                            .arg(kHeight)),
+              nullptr);
+    QQuickItem* shadow = view.find(QStringLiteral("shadow"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shadow->property("status").toInt() == 1; }, 5000)) << "Image.Ready";
+    const int pad = shadow->property("pad").toInt();
+    ASSERT_GT(pad, 4);
+
+    // What the shadow is at ratio 1: its texture with one pixel to the unit, whose middle row and
+    // column the nine-patch stretches along the panel's sides.
+    const QString id = shadow->property("source").toUrl().toString().section(QLatin1Char('/'), 3);
+    auto* provider = dynamic_cast<QQuickImageProvider*>(view.engine().imageProvider(QStringLiteral("kinora-shadow")));
+    ASSERT_NE(provider, nullptr);
+    QSize unitSize;
+    const QImage unit = provider->requestImage(id.section(QLatin1Char('/'), 0, 3), &unitSize, QSize());
+    ASSERT_FALSE(unit.isNull()) << qPrintable(id);
+    const int middle = unit.width() / 2;
+    // Qt reads a nine-patch's texture in device pixels: one drawn with a pixel to the unit would
+    // be a third of the shadow's units, and its borders would reach past it (into whatever lies
+    // beside it in the texture atlas) when Qt draws through the graphics hardware.
+    EXPECT_DOUBLE_EQ(shadow->implicitWidth(), unit.width()) << "the texture has the screen's pixels to the unit";
+
+    // Outside the panel's left and top sides, each unit of the screen shows the grey of that unit
+    // of the texture: the shadow reaches as far and fades as it does at ratio 1.
+    const QImage shot = view.grab().convertToFormat(QImage::Format_RGB32);
+    const auto expectedGrey = [](QRgb texel) { return 255 - qAlpha(texel); };
+    const auto drawnGrey = [&](int unitX, int unitY) { return qRed(shot.pixel(unitX * ratio + ratio / 2, unitY * ratio + ratio / 2)); };
+    int worst = 0;
+    QString where;
+    for (int u = 0; u < pad; ++u) {
+        const int left = std::abs(drawnGrey(kLeft - pad + u, kTop + kHeight / 2) - expectedGrey(unit.pixel(u, middle)));
+        const int top = std::abs(drawnGrey(kLeft + kWidth / 2, kTop - pad + u) - expectedGrey(unit.pixel(middle, u)));
+        if (std::max(left, top) > worst) {
+            worst = std::max(left, top);
+            where = QStringLiteral("%1 units into the pad, %2 side").arg(u).arg(left >= top ? "left" : "top");
+        }
+    }
+    EXPECT_LE(worst, 12) << "the grey differs by " << worst << " at " << qPrintable(where);
+    EXPECT_LT(drawnGrey(kLeft - 1, kTop + kHeight / 2), 235) << "the shadow shows beside the panel";
 }
 
 }  // namespace
