@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "navigation/router_provider.h"
-#include "platform/qt/router_model.h"
+#include "navigation/qt/router_model.h"
 
 namespace kinora::qt {
 

@@ -15,7 +15,7 @@
 #include "features/prescriptions/presentation/controllers/prescription_audio_player_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_categories_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_overview_controller.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "common/player/audio_settings.h"
 #include "navigation/router_provider.h"
 #include "persistence/usage_data_manager.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/workout/workout_fixture.h"
 #include "features/workout/presentation/controllers/audio_player_controller.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "common/player/audio_settings.h"
 
 namespace kinora {
 namespace {

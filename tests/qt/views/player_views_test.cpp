@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "common/timer/timer_controller.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "common/player/audio_settings.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/qt/view_model.h"
-#include "platform/qt/view_support.h"
+#include "common/qt/view_support.h"
 
 // Generated with the QML module "Kinora"; a static library needs it called by hand.
 void qml_register_types_Kinora();

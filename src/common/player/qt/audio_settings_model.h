@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "common/player/audio_settings.h"
 #include "platform/qt/view_model.h"
 
 namespace kinora::qt {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/store/providers.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "common/player/audio_settings.h"
 
 namespace kinora {
 

@@ -5,7 +5,7 @@
 
 #include "common/player/clip_slot.h"
 #include "core/store/providers.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "common/player/audio_settings.h"
 #include "ports/audio_player.h"
 
 namespace kinora {

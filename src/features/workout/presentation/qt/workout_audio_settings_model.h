@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "common/player/qt/audio_settings_model.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "common/player/audio_settings.h"
 
 namespace kinora::qt {
 

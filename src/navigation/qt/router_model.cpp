@@ -1,4 +1,4 @@
-#include "platform/qt/router_model.h"
+#include "navigation/qt/router_model.h"
 
 #include <QFile>
 #include <QVariantMap>

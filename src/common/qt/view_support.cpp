@@ -1,4 +1,4 @@
-#include "platform/qt/view_support.h"
+#include "common/qt/view_support.h"
 
 #include <QColor>
 #include <QFontDatabase>
@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/qt/image_reading.h"
-#include "platform/qt/picture_shape.h"
+#include "common/qt/image_reading.h"
+#include "common/qt/picture_shape.h"
 
 namespace kinora::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/theme_model.h"
+#include "theme/qt/theme_model.h"
 
 #include <QEasingCurve>
 #include <QPointF>
@@ -11,7 +11,7 @@
 
 #include "constants/style_constants.h"
 #include "persistence/module_keys_manager.h"
-#include "platform/qt/view_support.h"
+#include "common/qt/view_support.h"
 #include "theme/contrast.h"
 
 namespace kinora::qt {
