@@ -61,20 +61,6 @@ QUrl RouterModel::screenUrl(const Page& page) {
     return moduleFile(file);
 }
 
-const Page* RouterModel::findPage(const Router& router, const QString& key) {
-    bool isNumber = false;
-    const std::uint64_t pageKey = key.section(QLatin1Char('/'), -1).toULongLong(&isNumber);
-    if (!isNumber) {
-        return nullptr;
-    }
-    for (const Page& page : router.pages()) {
-        if (page.key == pageKey) {
-            return &page;
-        }
-    }
-    return nullptr;
-}
-
 void RouterModel::start() {
     observe(routerProvider, [this](const std::shared_ptr<Router>& router) { follow(router); });
 }
