@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "file_cache_test_server.h"
 #include "common/qt/image_sources.h"
+#include "file_cache_test_server.h"
 #include "platform/qt/qt_file_cache.h"
 
 namespace kinora::qt {

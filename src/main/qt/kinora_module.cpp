@@ -12,16 +12,16 @@
 #include <stdexcept>
 #include <utility>
 
-#include "common/video/video_player_service.h"
 #include "common/qt/cached_image_provider.h"
+#include "common/qt/view_support.h"
+#include "common/video/qt/module_video_service.h"
 #include "platform/qt/desktop_platform.h"
+#include "platform/qt/media_adapters.h"
+#include "platform/qt/qt_audio_session.h"
 #include "platform/qt/qt_file_cache.h"
 #include "platform/qt/qt_http_client.h"
 #include "platform/qt/session_bus.h"
-#include "platform/qt/media_adapters.h"
-#include "platform/qt/qt_audio_session.h"
 #include "platform/qt/view_model.h"
-#include "common/qt/view_support.h"
 #include "ports/port_providers.h"
 #include "services/api_client.h"
 #include "services/method_channel_service.h"

@@ -11,8 +11,8 @@
 
 #include "constants/style_constants.h"
 #include "persistence/module_keys_manager.h"
-#include "common/qt/view_support.h"
 #include "theme/contrast.h"
+#include "theme/qt/module_fonts.h"
 
 namespace kinora::qt {
 
