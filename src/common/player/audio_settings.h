@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/record.h"
-#include "core/store/providers.h"
 
 namespace kinora {
 
@@ -19,24 +18,5 @@ struct AudioSettings {
                   (timingCues, "timingCues"),
                   (formTips, "formTips"))
 };
-
-/// The workout player's audio choices, all on at first, kept in memory while the module runs.
-/// Each operation toggles its field.
-class AudioSettingsController : public Notifier<AudioSettings> {
-public:
-    AudioSettings build() override { return {}; }
-
-    void setAudioName() { toggle(&AudioSettings::audioName); }
-    void setTimingCues() { toggle(&AudioSettings::timingCues); }
-    void setFormTips() { toggle(&AudioSettings::formTips); }
-
-private:
-    void toggle(bool AudioSettings::*field) {
-        setState(copyWith(state(), [field](AudioSettings& settings) { settings.*field = !(settings.*field); }));
-    }
-};
-
-inline const NotifierProvider<AudioSettingsController> audioSettingsControllerProvider{
-    Lifetime::keepAlive, "audioSettingsController"};
 
 }  // namespace kinora
