@@ -10,7 +10,7 @@
 
 #include "core/task.h"
 #include "host/host_config.h"
-#include "platform/qt/kinora_module.h"
+#include "main/qt/kinora_module.h"
 #include "services/method_channel.h"
 
 class QQuickItem;

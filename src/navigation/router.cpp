@@ -102,6 +102,15 @@ bool Router::pop() {
     return true;
 }
 
+const Page* Router::findPage(std::uint64_t key) const {
+    for (const Page& page : pages_) {
+        if (page.key == key) {
+            return &page;
+        }
+    }
+    return nullptr;
+}
+
 Router::ListenerId Router::addListener(std::function<void()> onChange) {
     const ListenerId id = nextListener_++;
     listeners_.emplace(id, std::move(onChange));

@@ -74,6 +74,8 @@ public:
     bool pop();
     /// Whether a page below the top one exists.
     bool canPop() const { return pages_.size() > 1; }
+    /// The page with `key` while the stack holds it; null once it is gone or for a key never given.
+    const Page* findPage(std::uint64_t key) const;
 
     /// Counts the changes of the stack.
     std::uint64_t version() const { return version_; }

@@ -77,6 +77,7 @@ TEST(Router, KeepsAStackOfPagesWithTheirValues) {
 
     router.push("/assessments");
     router.push("/assessment-confirm-screen", std::string("first"));
+    const std::uint64_t replaced = router.currentPage().key;
     router.pushReplacement("/assessment-confirm-screen", std::string("next"));
     EXPECT_EQ(locations(router),
               (std::vector<std::string>{"/", "/assessments", "/assessment-confirm-screen"}));
@@ -85,10 +86,20 @@ TEST(Router, KeepsAStackOfPagesWithTheirValues) {
     EXPECT_NE(router.pages()[1].key, router.pages()[2].key);
 
     EXPECT_TRUE(router.canPop());
+    const std::uint64_t popped = router.currentPage().key;
     EXPECT_TRUE(router.pop());
     EXPECT_EQ(router.currentLocation(), "/assessments");
     router.pushReplacement("/minis");
     EXPECT_EQ(locations(router), (std::vector<std::string>{"/", "/minis"}));
+
+    // Found by key while the stack holds the page; a replaced, popped or unknown key finds none.
+    const Page* bottom = router.findPage(router.pages()[0].key);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->location, "/");
+    EXPECT_EQ(router.findPage(router.currentPage().key), &router.currentPage());
+    for (const std::uint64_t gone : {replaced, popped, router.currentPage().key + 1}) {
+        EXPECT_EQ(router.findPage(gone), nullptr) << gone;
+    }
 }
 
 TEST(Router, TellsListenersOfEveryChange) {

@@ -1,4 +1,4 @@
-#include "platform/qt/cached_image_provider.h"
+#include "common/qt/cached_image_provider.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,8 +13,8 @@
 
 #include <memory>
 
+#include "common/qt/image_sources.h"
 #include "file_cache_test_server.h"
-#include "platform/qt/image_sources.h"
 #include "platform/qt/qt_file_cache.h"
 
 namespace kinora::qt {

@@ -1,4 +1,4 @@
-#include "platform/qt/picture_shape.h"
+#include "common/qt/picture_shape.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "common/video/qt/module_video_service.h"
 #include "common/video/video_player_notifier.h"
 #include "common/video/video_player_service.h"
 #include "core/store/store.h"

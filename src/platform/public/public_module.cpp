@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "platform/qt/kinora_module.h"
+#include "main/qt/kinora_module.h"
 #include "services/method_channel.h"
 
 #if defined(KINORA_STATIC_LIBRARY)

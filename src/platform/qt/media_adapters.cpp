@@ -12,8 +12,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "common/video/video_player_service.h"
-
 namespace kinora::qt {
 
 namespace {
@@ -174,12 +172,6 @@ std::shared_ptr<AudioPlayerFactory> lazyAudioPlayers(std::shared_ptr<FileCache> 
 }
 
 std::shared_ptr<VideoPlayerFactory> lazyVideoPlayers() { return std::make_shared<LazyVideoPlayers>(); }
-
-std::shared_ptr<VideoPlayerService> makeCachedVideoPlayerService(std::shared_ptr<FileCache> cache) {
-    return std::make_shared<CachedVideoPlayerService>(
-        std::move(cache), lazyVideoPlayers(),
-        VideoPlayerOptions{.mixWithOthers = true, .allowBackgroundPlayback = false});
-}
 
 void attachVideoSink(const std::shared_ptr<VideoPlayer>& player, QObject* sink) {
     if (player != nullptr && sink != nullptr && adapters().inUse != nullptr) {

@@ -14,10 +14,6 @@
 
 class QObject;
 
-namespace kinora {
-class VideoPlayerService;
-}
-
 namespace kinora::qt {
 
 /// What the plug-in gives: the players on Qt Multimedia.
@@ -55,10 +51,6 @@ std::shared_ptr<AudioPlayerFactory> lazyAudioPlayers(std::shared_ptr<FileCache> 
 /// Video players that load the adapters when the first one is made. Without them, making a player
 /// fails (VideoPlayerError).
 std::shared_ptr<VideoPlayerFactory> lazyVideoPlayers();
-
-/// The module's video service: these players, the given file cache, mixing with other audio and
-/// no background playback.
-std::shared_ptr<VideoPlayerService> makeCachedVideoPlayerService(std::shared_ptr<FileCache> cache);
 
 /// Shows `player`'s frames in `sink`, or stops showing them; nothing happens when either is
 /// missing, or before any adapters are in use (no player of theirs can exist then).

@@ -3,10 +3,10 @@
 #include <QQmlEngine>
 #include <QVariant>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "navigation/router_provider.h"
-#include "platform/qt/router_model.h"
 
 namespace kinora::qt {
 
@@ -58,11 +58,14 @@ QString ViewModel::pageParameter(const QString& name) const {
 }
 
 const Page* ViewModel::routerPage() const {
-    const QString key = page_.value(QStringLiteral("key")).toString();
-    if (key.isEmpty()) {
+    // The views' page key is "generation/key", the router's own key last.
+    bool isNumber = false;
+    const std::uint64_t key =
+        page_.value(QStringLiteral("key")).toString().section(QLatin1Char('/'), -1).toULongLong(&isNumber);
+    if (!isNumber) {
         return nullptr;
     }
-    return RouterModel::findPage(*store().read(routerProvider), key);
+    return store().read(routerProvider)->findPage(key);
 }
 
 }  // namespace kinora::qt

@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "common/player/audio_settings.h"
 #include "common/timer/timer_controller.h"
 #include "common/video/video_player_notifier.h"
 #include "core/error_text.h"
 #include "core/fakes/fake_exercises_repository.h"
 #include "core/fakes/player_harness.h"
 #include "features/prescriptions/presentation/controllers/prescription_audio_player_controller.h"
+#include "features/prescriptions/presentation/controllers/prescription_audio_settings_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_categories_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_overview_controller.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "features/workout/presentation/controllers/workout_audio_settings.h"
 #include "navigation/router_provider.h"
 #include "persistence/usage_data_manager.h"
 

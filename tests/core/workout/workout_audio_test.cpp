@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/player/audio_settings.h"
 #include "core/workout/workout_fixture.h"
 #include "features/workout/presentation/controllers/audio_player_controller.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "features/workout/presentation/controllers/workout_audio_settings.h"
 
 namespace kinora {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/player/audio_settings.h"
 #include "common/timer/timer_controller.h"
 #include "common/video/video_player_notifier.h"
 #include "core/workout/workout_fixture.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
 #include "persistence/usage_data_manager.h"
 
 namespace kinora {

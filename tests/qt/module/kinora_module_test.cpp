@@ -1,4 +1,4 @@
-#include "platform/qt/kinora_module.h"
+#include "main/qt/kinora_module.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

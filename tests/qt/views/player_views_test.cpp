@@ -5,8 +5,9 @@
 
 #include <chrono>
 
+#include "common/player/audio_settings.h"
 #include "common/timer/timer_controller.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "features/workout/presentation/controllers/workout_audio_settings.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;
@@ -56,7 +57,7 @@ protected:
                 property int stays: 0
                 property int leaves: 0
                 property int resumes: 0
-                WorkoutAudioSettingsModel { id: choices }
+                AudioSettingsModel { id: choices; player: "workout" }
                 Rectangle {
                     objectName: "below"
                     width: 60; height: 60

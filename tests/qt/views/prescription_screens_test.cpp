@@ -15,7 +15,9 @@
 #include "common/timer/timer_controller.h"
 #include "common/video/video_player_notifier.h"
 #include "common/video/video_player_service.h"
+#include "features/prescriptions/presentation/controllers/prescription_audio_settings_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_categories_controller.h"
+#include "features/workout/presentation/controllers/workout_audio_settings.h"
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
@@ -375,6 +377,18 @@ TEST_F(PrescriptionPlayerScreens, TheSoundDialogPausesAndOnlyConfirmOrClosingRes
         view.settle();
         animate();
     }
+}
+
+TEST_F(PrescriptionPlayerScreens, TheSoundDialogTogglesThePrescriptionPlayersOwnChoices) {
+    openList({segment(1, "Neck", {exercise(1, "Chin Tuck")})});
+    openPlayer(0, "Chin Tuck");
+    tapOn("info-sound-button");
+    view.tap(shownOne("audio-settings-timing")->findChild<QQuickItem*>(QStringLiteral("circle-checkbox")));
+    view.settle();
+    EXPECT_FALSE(property(shownOne("audio-settings-timing"), "value").toBool());
+    EXPECT_EQ(view.store().read(prescriptionAudioSettingsControllerProvider),
+              (AudioSettings{.audioName = true, .timingCues = false, .formTips = true}));
+    EXPECT_EQ(view.store().read(audioSettingsControllerProvider), AudioSettings{}) << "the workout player keeps its own";
 }
 
 TEST_F(PrescriptionPlayerScreens, TheSoundDialogBelongsToTheScreenAndConfirmsInNavy) {

@@ -82,7 +82,7 @@ TEST(TouchDialogs, OutsideTheCardATouchDoesWhatAClickDoesAndReachesNothingBelow)
         bool closesOnOutsideTap;
     } dialogs[] = {
         {"LeaveSessionDialog { objectName: 'dialog' }", false},
-        {"AudioSettingsDialog { objectName: 'dialog'; AudioSettingsContent { settings: WorkoutAudioSettingsModel {} } }",
+        {"AudioSettingsDialog { objectName: 'dialog'; AudioSettingsContent { settings: AudioSettingsModel { player: 'workout' } } }",
          true},
         {"ExerciseVideoDialog { objectName: 'dialog'; name: 'Squat' }", true},
     };

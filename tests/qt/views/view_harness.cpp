@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "common/qt/view_support.h"
 #include "platform/qt/view_model.h"
-#include "platform/qt/view_support.h"
 
 // Generated with the QML module "Kinora"; a static library needs it called by hand.
 void qml_register_types_Kinora();

@@ -12,7 +12,9 @@
 
 #include "common/timer/timer_controller.h"
 #include "common/video/video_player_notifier.h"
+#include "features/prescriptions/presentation/controllers/prescription_audio_settings_controller.h"
 #include "features/workout/presentation/controllers/audio_player_controller.h"
+#include "features/workout/presentation/controllers/workout_audio_settings.h"
 #include "core/workout/workout_fixture.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
@@ -286,6 +288,19 @@ TEST_F(WorkoutSessionScreenTest, AudioDialogPausesAndOnlyConfirmOrCloseResumes) 
     view.advance(1s);
     EXPECT_FALSE(shows("audio-settings-dialog"));
     EXPECT_EQ(countdown(30), TimerState::paused) << "a tap outside leaves the session paused";
+}
+
+TEST_F(WorkoutSessionScreenTest, TheSoundDialogTogglesTheWorkoutPlayersOwnChoices) {
+    playFirstExercise();
+    view.tap(find("workout-exercise-sound"));
+    view.advance(1s);
+    view.tap(find("audio-settings-timing")->findChild<QQuickItem*>(QStringLiteral("circle-checkbox")));
+    view.settle();
+    EXPECT_FALSE(property(find("audio-settings-timing"), "value").toBool());
+    EXPECT_EQ(view.store().read(audioSettingsControllerProvider),
+              (AudioSettings{.audioName = true, .timingCues = false, .formTips = true}));
+    EXPECT_EQ(view.store().read(prescriptionAudioSettingsControllerProvider), AudioSettings{})
+        << "the prescription player keeps its own";
 }
 
 TEST_F(WorkoutSessionScreenTest, TheVideoFitsInItsFrameAtItsOwnRatioAndStaysPutWhenTheInstructionsOpen) {

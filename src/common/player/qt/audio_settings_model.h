@@ -1,47 +1,42 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "common/player/audio_settings.h"
 #include "platform/qt/view_model.h"
+
+namespace kinora {
+class AudioSettingsController;
+}
 
 namespace kinora::qt {
 
 /// The three audio choices of one player for its settings sheet, and their toggles. Each player
-/// keeps its own choices; a player's view model derives from this one and names its holder.
+/// keeps its own choices; `player` names whose they are ("workout", "prescription"). Without a
+/// player it shows the choices as they start and its toggles do nothing.
 class AudioSettingsModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("a player's own settings model stands for it")
-    KINORA_READONLY_PROPERTY(bool, audioName)
-    KINORA_READONLY_PROPERTY(bool, timingCues)
-    KINORA_READONLY_PROPERTY(bool, formTips)
+    KINORA_KEY_PROPERTY(QString, player, setPlayer)
+    KINORA_READONLY_PROPERTY(bool, audioName, true)
+    KINORA_READONLY_PROPERTY(bool, timingCues, true)
+    KINORA_READONLY_PROPERTY(bool, formTips, true)
 
 public:
-    Q_INVOKABLE void toggleAudioName() { settings().setAudioName(); }
-    Q_INVOKABLE void toggleTimingCues() { settings().setTimingCues(); }
-    Q_INVOKABLE void toggleFormTips() { settings().setFormTips(); }
+    using ViewModel::ViewModel;
+
+    Q_INVOKABLE void toggleAudioName();
+    Q_INVOKABLE void toggleTimingCues();
+    Q_INVOKABLE void toggleFormTips();
 
 protected:
-    template <class Controller>
-    AudioSettingsModel(const NotifierProvider<Controller>& provider, QObject* parent)
-        : ViewModel(parent),
-          observeSettings_([this, &provider] {
-              observe(provider, [this](const AudioSettings& settings) { show(settings); });
-          }),
-          settings_([this, &provider]() -> AudioSettingsController& { return store().notifier(provider); }) {}
-
-    void start() override { observeSettings_(); }
+    void start() override;
 
 private:
     void show(const AudioSettings& settings);
-    AudioSettingsController& settings() { return settings_(); }
-
-    std::function<void()> observeSettings_;
-    std::function<AudioSettingsController&()> settings_;
+    AudioSettingsController* settings();
 };
 
 }  // namespace kinora::qt

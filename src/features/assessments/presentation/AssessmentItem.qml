@@ -86,7 +86,7 @@ RoundedContainer {
             Loader {
                 anchors.centerIn: parent
                 active: root.hasUserData
-                source: "AssessmentIconStatus.qml"
+                source: "../../../common/AssessmentIconStatus.qml"
             }
         }
     }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/player/exercise_cue.h"
 #include "core/record.h"
-#include "features/workout/domain/workout.h"
 
 namespace kinora {
 

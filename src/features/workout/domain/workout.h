@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/player/exercise_cue.h"
 #include "core/date_time.h"
 #include "core/json_string_to_int.h"
 #include "core/record.h"
@@ -20,22 +21,6 @@ struct Equipment {
     std::string label{};
 
     KINORA_RECORD(Equipment, (id, "id", required), (label, "label", required))
-};
-
-/// One coaching cue (form tip) of an exercise.
-struct ExerciseCue {
-    std::int64_t id = 0;
-    std::int64_t exerciseId = 0;
-    std::string label{};
-    DateTime createdAt{};
-    DateTime updatedAt{};
-
-    KINORA_RECORD(ExerciseCue,
-                  (id, "id", required),
-                  (exerciseId, "exercise_id", required),
-                  (label, "label", required),
-                  (createdAt, "created_at", required),
-                  (updatedAt, "updated_at", required))
 };
 
 /// The exercise itself: name, media, cues and equipment.

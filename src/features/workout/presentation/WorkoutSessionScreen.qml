@@ -27,8 +27,9 @@ Item {
         page: root.page
     }
 
-    WorkoutAudioSettingsModel {
+    AudioSettingsModel {
         id: audioChoices
+        player: "workout"
     }
 
     Loader {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "common/player/clip_slot.h"
+#include "common/player/cue_player_controller.h"
 #include "core/event_loop.h"
 #include "core/store/providers.h"
-#include "features/prescriptions/presentation/controllers/prescription_audio_settings_controller.h"
-#include "ports/audio_player.h"
 
 namespace kinora {
 
@@ -16,38 +13,30 @@ namespace kinora {
 /// completion sound, and the form tips follow the spoken name: they start when the name clip has
 /// played its length (at once without a name), unless a cue or a move comes first.
 ///
-/// Each operation reads PrescriptionAudioSettings once, when called. The player holds it while its
-/// screen is shown; when the screen goes, every sound stops and the players are freed.
-class PrescriptionAudioPlayerController : public AsyncNotifier<bool> {
+/// The player holds it while its screen is shown; when the screen goes, every sound stops and the
+/// players are freed.
+class PrescriptionAudioPlayerController : public CuePlayerController {
 public:
     Task<bool> build() override;
 
     /// Stops the name, the tips, the half-way and the countdown sounds, and drops pending tips.
-    void stopAll();
+    void stopAll() override;
     /// Speaks the name from `nameUrl`, then the tips from `cueUrl` after the name's length (once
     /// the player knows it, or when the name ends). An exercise starts with it, so the tips of the
     /// one before are forgotten.
     void playExerciseName(const std::string& nameUrl, const std::string& cueUrl);
-    void playExcerciseFormTips(const std::string& url);
     void playHalfWaySound();
     void playCountdownSound();
     /// Pauses the tips when they play, otherwise plays them (pausing and resuming both call it).
     void playPauseFormTips();
-    /// Drops the tips clip of the exercise before: until the next tips start, a pause or resume
-    /// plays nothing.
-    void forgetFormTips();
+
+protected:
+    AudioSettings settings() override;
 
 private:
-    AudioSettings settings();
     void scheduleTips(std::string cueUrl, Duration delay);
     void cancelTips();
-    void playCue(const std::shared_ptr<AudioPlayer>& player);
-    void releaseAll();
 
-    ClipSlot playerExerciseName_;
-    ClipSlot playerTips_;
-    std::shared_ptr<AudioPlayer> playerHalfWaySound_;
-    std::shared_ptr<AudioPlayer> playerCountdownSound_;
     std::optional<EventLoop::TimerId> formTipsTimer_;
 };
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "core/store/providers.h"
-#include "features/workout/presentation/controllers/audio_settings.h"
+#include "common/player/audio_settings_controller.h"
 
 namespace kinora {
 
 /// The prescription player's audio choices: the same three as the workout player's, held apart
-/// from them (a change in one player does not reach the other).
-class PrescriptionAudioSettingsController : public AudioSettingsController {};
-
-inline const NotifierProvider<PrescriptionAudioSettingsController> prescriptionAudioSettingsControllerProvider{
-    Lifetime::keepAlive, "prescriptionAudioSettingsController"};
+/// from them (a change in one player does not reach the other). Its settings sheet names the
+/// player "prescription".
+inline const auto prescriptionAudioSettingsControllerProvider = audioSettingsControllerFamily("prescription");
 
 }  // namespace kinora

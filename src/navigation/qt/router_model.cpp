@@ -1,4 +1,4 @@
-#include "platform/qt/router_model.h"
+#include "navigation/qt/router_model.h"
 
 #include <QFile>
 #include <QVariantMap>
@@ -59,20 +59,6 @@ QUrl RouterModel::screenUrl(const Page& page) {
         file = "navigation/PlaceholderScreen.qml";
     }
     return moduleFile(file);
-}
-
-const Page* RouterModel::findPage(const Router& router, const QString& key) {
-    bool isNumber = false;
-    const std::uint64_t pageKey = key.section(QLatin1Char('/'), -1).toULongLong(&isNumber);
-    if (!isNumber) {
-        return nullptr;
-    }
-    for (const Page& page : router.pages()) {
-        if (page.key == pageKey) {
-            return &page;
-        }
-    }
-    return nullptr;
 }
 
 void RouterModel::start() {

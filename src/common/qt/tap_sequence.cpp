@@ -1,4 +1,4 @@
-#include "platform/qt/tap_sequence.h"
+#include "common/qt/tap_sequence.h"
 
 #include <chrono>
 

@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include "platform/qt/cached_image_provider.h"
-#include "platform/qt/picture_shape.h"
+#include "common/qt/cached_image_provider.h"
+#include "common/qt/picture_shape.h"
 
 namespace kinora::qt {
 

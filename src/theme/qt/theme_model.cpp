@@ -1,4 +1,4 @@
-#include "platform/qt/theme_model.h"
+#include "theme/qt/theme_model.h"
 
 #include <QEasingCurve>
 #include <QPointF>
@@ -11,8 +11,8 @@
 
 #include "constants/style_constants.h"
 #include "persistence/module_keys_manager.h"
-#include "platform/qt/view_support.h"
 #include "theme/contrast.h"
+#include "theme/qt/module_fonts.h"
 
 namespace kinora::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/kinora_navigation.h"
+#include "navigation/qt/kinora_navigation.h"
 
 #include "navigation/router_provider.h"
 #include "platform/qt/view_model.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/cached_image_provider.h"
+#include "common/qt/cached_image_provider.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -15,8 +15,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/qt/image_reading.h"
-#include "platform/qt/picture_shape.h"
+#include "common/qt/image_reading.h"
+#include "common/qt/picture_shape.h"
 
 namespace kinora::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/kinora_module.h"
+#include "main/qt/kinora_module.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -12,16 +12,16 @@
 #include <stdexcept>
 #include <utility>
 
-#include "common/video/video_player_service.h"
-#include "platform/qt/cached_image_provider.h"
+#include "common/qt/cached_image_provider.h"
+#include "common/qt/view_support.h"
+#include "common/video/qt/module_video_service.h"
 #include "platform/qt/desktop_platform.h"
+#include "platform/qt/media_adapters.h"
+#include "platform/qt/qt_audio_session.h"
 #include "platform/qt/qt_file_cache.h"
 #include "platform/qt/qt_http_client.h"
 #include "platform/qt/session_bus.h"
-#include "platform/qt/media_adapters.h"
-#include "platform/qt/qt_audio_session.h"
 #include "platform/qt/view_model.h"
-#include "platform/qt/view_support.h"
 #include "ports/port_providers.h"
 #include "services/api_client.h"
 #include "services/method_channel_service.h"
@@ -114,7 +114,7 @@ KinoraModule::~KinoraModule() {
 
 QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
     hide();
-    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kinora/MyApp.qml")));
+    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kinora/main/MyApp.qml")));
     QObject* created = component.create();
     auto* item = qobject_cast<QQuickItem*>(created);
     if (item == nullptr) {

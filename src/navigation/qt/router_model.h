@@ -33,9 +33,6 @@ public:
 
     /// The QML file that shows a route (a placeholder while a screen is not there yet).
     static QUrl screenUrl(const Page& page);
-    /// The page of `router` that a QML page `key` ("generation/key") names; null when the stack
-    /// no longer holds it. Screens use it to reach the value pushed with their page.
-    static const Page* findPage(const Router& router, const QString& key);
 
 signals:
     void pagesChanged();

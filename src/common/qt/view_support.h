@@ -4,9 +4,6 @@ class QQmlEngine;
 
 namespace kinora::qt {
 
-/// Registers the Montserrat faces shipped with the module (once per process).
-void loadModuleFonts();
-
 /// Prepares an engine for the module's views: loads the fonts and installs the image providers
 /// that the shared views use:
 ///   image://kinora-icon/<rrggbb or aarrggbb>/<asset path>   an SVG asset tinted in one colour;

@@ -1,7 +1,6 @@
-#include "platform/qt/view_support.h"
+#include "common/qt/view_support.h"
 
 #include <QColor>
-#include <QFontDatabase>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -13,12 +12,12 @@
 #include <QUrl>
 
 #include <cmath>
-#include <mutex>
 #include <optional>
 #include <vector>
 
-#include "platform/qt/image_reading.h"
-#include "platform/qt/picture_shape.h"
+#include "common/qt/image_reading.h"
+#include "common/qt/picture_shape.h"
+#include "theme/qt/module_fonts.h"
 
 namespace kinora::qt {
 
@@ -236,16 +235,6 @@ private:
 };
 
 }  // namespace
-
-void loadModuleFonts() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (const char* face : {"Regular", "Medium", "SemiBold", "Bold", "ExtraBold"}) {
-            QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/Montserrat-%1.ttf")
-                                                  .arg(QLatin1String(face)));
-        }
-    });
-}
 
 void installViewSupport(QQmlEngine& engine) {
     loadModuleFonts();
