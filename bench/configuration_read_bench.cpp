@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "core/async/virtual_event_loop.h"
 #include "core/store/store.h"
-#include "core/virtual_event_loop.h"
 #include "persistence/module_keys_manager.h"
 
 namespace {

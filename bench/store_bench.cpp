@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/json_read.h"
-#include "core/record.h"
+#include "core/async/virtual_event_loop.h"
+#include "core/record/json_read.h"
+#include "core/record/record.h"
 #include "core/store/providers.h"
-#include "core/virtual_event_loop.h"
 
 namespace kinora {
 namespace {

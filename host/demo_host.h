@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/task.h"
+#include "core/async/task.h"
 #include "host/host_config.h"
 #include "main/qt/kinora_module.h"
 #include "services/method_channel.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/json_parse.h"
+#include "core/json/json_parse.h"
 #include "persistence/models/module_keys_message.h"
 
 namespace kinora::host {

@@ -3,7 +3,7 @@
 #include "sample_users.h"
 #include "utf8.h"
 
-#include "core/json_parse.h"
+#include "core/json/json_parse.h"
 
 #include <nlohmann/json.hpp>
 

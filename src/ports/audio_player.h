@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/async/task.h"
 #include "core/store/providers.h"
-#include "core/task.h"
 #include "ports/not_implemented_error.h"
 
 namespace kinora {

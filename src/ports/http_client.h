@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/task.h"
+#include "core/async/task.h"
 
 namespace kinora {
 

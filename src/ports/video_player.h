@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/task.h"
+#include "core/async/task.h"
 
 namespace kinora {
 

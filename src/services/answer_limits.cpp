@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/json_read_error.h"
+#include "core/json/json_read_error.h"
 
 namespace kinora {
 namespace {

@@ -1,6 +1,6 @@
 #include "services/api_client.h"
 
-#include "core/json_parse.h"
+#include "core/json/json_parse.h"
 
 namespace kinora {
 namespace {

@@ -28,11 +28,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/backend_error.h"
-#include "core/json_read.h"
-#include "core/json_read_error.h"
+#include "core/async/task.h"
+#include "core/error/backend_error.h"
+#include "core/json/json_read_error.h"
+#include "core/record/json_read.h"
 #include "core/store/providers.h"
-#include "core/task.h"
 #include "persistence/models/module_keys.h"
 #include "persistence/module_keys_manager.h"
 #include "ports/http_client.h"

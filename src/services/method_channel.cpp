@@ -1,7 +1,7 @@
 #include "services/method_channel.h"
 
-#include "core/detached_tasks.h"
-#include "core/utf8.h"
+#include "core/async/detached_tasks.h"
+#include "core/json/utf8.h"
 
 #include <cstdint>
 #include <exception>

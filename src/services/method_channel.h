@@ -9,7 +9,7 @@
 
 #include "core/channel/encodable_value.h"
 #include "core/channel/standard_method_codec.h"
-#include "core/task.h"
+#include "core/async/task.h"
 #include "core/channel/binary_messenger.h"
 
 namespace kinora {

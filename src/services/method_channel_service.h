@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "core/async/detached_tasks.h"
+#include "core/async/task.h"
 #include "core/channel/binary_messenger.h"
-#include "core/detached_tasks.h"
 #include "core/store/providers.h"
-#include "core/task.h"
 #include "ports/port_providers.h"
 #include "services/method_channel.h"
 

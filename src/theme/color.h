@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/record.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

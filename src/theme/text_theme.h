@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/record.h"
+#include "core/record/record.h"
 #include "core/store/providers.h"
 
 namespace kinora {

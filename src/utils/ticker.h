@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 
 namespace kinora {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/error_text.h"
+#include "core/async/virtual_event_loop.h"
+#include "core/error/error_text.h"
 #include "core/fakes/fake_assessments_repository.h"
-#include "core/virtual_event_loop.h"
 #include "features/assessments/domain/sub_assessments.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
 #include "features/assessments/presentation/controllers/assessment_preview_screen_controller.h"

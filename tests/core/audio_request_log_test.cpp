@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/task.h"
-#include "core/virtual_event_loop.h"
+#include "core/async/task.h"
+#include "core/async/virtual_event_loop.h"
 #include "fakes/fake_audio_player.h"
 
 namespace kinora {

@@ -1,4 +1,4 @@
-#include "core/backend_error.h"
+#include "core/error/backend_error.h"
 
 #include <gtest/gtest.h>
 

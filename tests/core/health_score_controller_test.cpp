@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/error_text.h"
+#include "core/async/virtual_event_loop.h"
+#include "core/error/error_text.h"
 #include "core/fakes/fake_health_score_repository.h"
 #include "core/fakes/fake_http_client.h"
-#include "core/virtual_event_loop.h"
 #include "features/health_score/presentation/controllers/flag_color.h"
 #include "features/health_score/presentation/controllers/health_score_controller.h"
 #include "persistence/module_keys_manager.h"

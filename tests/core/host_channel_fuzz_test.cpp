@@ -10,7 +10,7 @@
 
 #include "core/channel/relay_frame.h"
 #include "core/fakes/module_harness.h"
-#include "core/utf8.h"
+#include "core/json/utf8.h"
 #include "persistence/models/module_keys_message.h"
 #include "persistence/module_keys_manager.h"
 

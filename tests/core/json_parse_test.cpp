@@ -1,11 +1,11 @@
-#include "core/json_parse.h"
+#include "core/json/json_parse.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/utf8.h"
+#include "core/json/utf8.h"
 
 namespace kinora {
 namespace {

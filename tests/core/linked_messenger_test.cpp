@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/virtual_event_loop.h"
+#include "core/async/virtual_event_loop.h"
 
 namespace kinora {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/fakes/module_harness.h"
-#include "core/utf8.h"
+#include "core/json/utf8.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/virtual_event_loop.h"
+#include "core/async/virtual_event_loop.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"
 

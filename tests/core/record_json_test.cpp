@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/json_read.h"
-#include "core/json_read_error.h"
-#include "core/json_string_to_int.h"
-#include "core/json_write.h"
+#include "core/json/json_read_error.h"
+#include "core/json/json_string_to_int.h"
+#include "core/record/json_read.h"
+#include "core/record/json_write.h"
 #include "sample_records.h"
 
 namespace kinora::samples {

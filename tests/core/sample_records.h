@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/date_time.h"
-#include "core/json_string_to_int.h"
-#include "core/record.h"
+#include "core/json/json_string_to_int.h"
+#include "core/record/date_time.h"
+#include "core/record/record.h"
 
 namespace kinora::samples {
 

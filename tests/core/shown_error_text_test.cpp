@@ -1,11 +1,11 @@
-#include "core/shown_error_text.h"
+#include "core/error/shown_error_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/backend_error.h"
+#include "core/error/backend_error.h"
 
 namespace kinora {
 namespace {

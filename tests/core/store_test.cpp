@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/delay.h"
-#include "core/virtual_event_loop.h"
+#include "core/async/delay.h"
+#include "core/async/virtual_event_loop.h"
 
 using namespace std::chrono_literals;
 

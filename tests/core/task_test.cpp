@@ -1,12 +1,12 @@
-#include "core/task.h"
+#include "core/async/task.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
-#include "core/delay.h"
-#include "core/virtual_event_loop.h"
+#include "core/async/delay.h"
+#include "core/async/virtual_event_loop.h"
 
 using namespace std::chrono_literals;
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "constants/style_constants.h"
-#include "core/virtual_event_loop.h"
+#include "core/async/virtual_event_loop.h"
 #include "persistence/module_keys_manager.h"
 #include "theme/color_theme.h"
 #include "theme/text_theme.h"

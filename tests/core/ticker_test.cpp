@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/virtual_event_loop.h"
+#include "core/async/virtual_event_loop.h"
 
 using namespace std::chrono_literals;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/virtual_event_loop.h"
+#include "core/async/virtual_event_loop.h"
 
 using namespace std::chrono_literals;
 

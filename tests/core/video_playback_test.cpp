@@ -10,8 +10,8 @@
 
 #include "common/video/video_player_notifier.h"
 #include "common/video/video_player_service.h"
+#include "core/async/virtual_event_loop.h"
 #include "core/fakes/fake_video.h"
-#include "core/virtual_event_loop.h"
 
 using namespace std::chrono_literals;
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/task.h"
+#include "core/async/task.h"
 #include "file_cache_test_server.h"
 
 namespace kinora::qt {

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "core/backend_error.h"
+#include "core/async/task.h"
+#include "core/error/backend_error.h"
 #include "core/store/store.h"
-#include "core/task.h"
 #include "features/assessments/data/assessments_repository.h"
 #include "features/health_score/data/health_score_repository.h"
 #include "features/prescriptions/data/exercises_repository.h"

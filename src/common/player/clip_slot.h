@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/event_loop.h"
-#include "core/task.h"
+#include "core/async/event_loop.h"
+#include "core/async/task.h"
 #include "ports/audio_player.h"
 
 namespace kinora {

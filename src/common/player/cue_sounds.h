@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/store/store.h"
-#include "core/task.h"
 #include "ports/audio_player.h"
 
 namespace kinora {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/date_time.h"
-#include "core/record.h"
+#include "core/record/date_time.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

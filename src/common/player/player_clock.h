@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 #include "utils/ticker.h"
 
 namespace kinora {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "core/value_text.h"
+#include "core/record/value_text.h"
 
 namespace kinora {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/task.h"
+#include "core/async/task.h"
 #include "ports/file_cache.h"
 
 class QQmlEngine;

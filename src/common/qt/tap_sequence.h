@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 #include "platform/qt/view_model.h"
 
 namespace kinora::qt {

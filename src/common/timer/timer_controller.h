@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/record.h"
+#include "core/record/record.h"
 #include "core/store/providers.h"
 #include "utils/ticker.h"
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/async/task.h"
 #include "core/store/providers.h"
-#include "core/task.h"
 #include "ports/video_player.h"
 
 namespace kinora {

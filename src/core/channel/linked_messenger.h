@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 #include "core/channel/binary_messenger.h"
 
 namespace kinora {

@@ -1,6 +1,6 @@
 #include "core/channel/relay_frame.h"
 
-#include "core/utf8.h"
+#include "core/json/utf8.h"
 
 namespace kinora {
 namespace {

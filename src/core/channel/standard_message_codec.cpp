@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/utf8.h"
+#include "core/json/utf8.h"
 
 namespace kinora {
 namespace {

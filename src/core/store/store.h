@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
+#include "core/async/task.h"
 #include "core/store/element.h"
 #include "core/store/loadable.h"
-#include "core/task.h"
 
 namespace kinora {
 

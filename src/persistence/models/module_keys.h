@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/record.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

@@ -1,7 +1,7 @@
 #include "persistence/models/module_keys_message.h"
 
-#include "core/json_parse.h"
-#include "core/json_read.h"
+#include "core/json/json_parse.h"
+#include "core/record/json_read.h"
 
 namespace kinora {
 

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/json_objects.h"
-#include "core/record.h"
+#include "core/json/json_objects.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

@@ -1,6 +1,6 @@
 #include "persistence/models/usage_data.h"
 
-#include "core/json_write.h"
+#include "core/record/json_write.h"
 
 namespace kinora {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "core/error_text.h"
+#include "core/error/error_text.h"
 #include "main/qt/kinora_module.h"
 #include "services/method_channel.h"
 

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "core/error_text.h"
+#include "core/error/error_text.h"
 #include "core/store/loadable.h"
 #include "platform/qt/view_model.h"
 

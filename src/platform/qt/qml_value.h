@@ -16,9 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/date_time.h"
-#include "core/enum_names.h"
-#include "core/record.h"
+#include "core/record/date_time.h"
+#include "core/record/enum_names.h"
+#include "core/record/record.h"
 
 namespace kinora::qt {
 

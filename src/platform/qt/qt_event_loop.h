@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 
 class QTimer;
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/record.h"
+#include "core/record/record.h"
 #include "platform/qt/qml_value.h"
 
 namespace kinora::qt {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/delay.h"
-#include "core/event_loop.h"
+#include "core/async/delay.h"
+#include "core/async/event_loop.h"
 #include "features/assessments/data/assessments_repository.h"
 #include "scripted_failures.h"
 

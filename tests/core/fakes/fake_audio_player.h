@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 #include "ports/audio_player.h"
 
 namespace kinora::fakes {

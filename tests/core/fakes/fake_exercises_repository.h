@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/backend_error.h"
-#include "core/delay.h"
-#include "core/event_loop.h"
+#include "core/async/delay.h"
+#include "core/async/event_loop.h"
+#include "core/error/backend_error.h"
 #include "features/prescriptions/data/exercises_repository.h"
 
 namespace kinora::fakes {

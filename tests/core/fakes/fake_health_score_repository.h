@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/delay.h"
-#include "core/event_loop.h"
+#include "core/async/delay.h"
+#include "core/async/event_loop.h"
 #include "features/health_score/data/health_score_repository.h"
 #include "scripted_failures.h"
 

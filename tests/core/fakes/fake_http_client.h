@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 #include "ports/http_client.h"
 
 namespace kinora::fakes {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 #include "ports/file_cache.h"
 #include "ports/video_player.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/delay.h"
-#include "core/event_loop.h"
+#include "core/async/delay.h"
+#include "core/async/event_loop.h"
 #include "features/workout/data/workout_repository.h"
 #include "scripted_failures.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 #include "core/channel/binary_messenger.h"
 
 namespace kinora::fakes {

@@ -7,7 +7,7 @@
 
 #include "core/channel/standard_method_codec.h"
 #include "core/store/store.h"
-#include "core/virtual_event_loop.h"
+#include "core/async/virtual_event_loop.h"
 #include "core/fakes/loopback_messenger.h"
 #include "core/fakes/recording_platform.h"
 #include "ports/port_providers.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/video/video_player_service.h"
+#include "core/async/virtual_event_loop.h"
 #include "core/fakes/fake_audio_player.h"
 #include "core/fakes/fake_video.h"
 #include "core/store/store.h"
-#include "core/virtual_event_loop.h"
 #include "ports/audio_player.h"
 
 namespace kinora::fakes {

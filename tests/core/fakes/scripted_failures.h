@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/backend_error.h"
+#include "core/error/backend_error.h"
 
 namespace kinora::fakes {
 

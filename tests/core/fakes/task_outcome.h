@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "core/backend_error.h"
-#include "core/task.h"
-#include "core/virtual_event_loop.h"
+#include "core/async/task.h"
+#include "core/async/virtual_event_loop.h"
+#include "core/error/backend_error.h"
 
 namespace kinora::fakes {
 

@@ -10,7 +10,7 @@
 #include "common/player/audio_settings.h"
 #include "common/timer/timer_controller.h"
 #include "common/video/video_player_notifier.h"
-#include "core/error_text.h"
+#include "core/error/error_text.h"
 #include "core/fakes/fake_exercises_repository.h"
 #include "core/fakes/player_harness.h"
 #include "features/prescriptions/presentation/controllers/prescription_audio_player_controller.h"

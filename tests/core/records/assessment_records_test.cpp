@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/json_read.h"
-#include "core/json_read_error.h"
-#include "core/json_write.h"
+#include "core/json/json_read_error.h"
+#include "core/record/json_read.h"
+#include "core/record/json_write.h"
+#include "core/record/value_hash.h"
 #include "core/records/sample_json.h"
-#include "core/value_hash.h"
 #include "features/assessments/domain/assessment.h"
 #include "features/assessments/domain/available_assessment_value.h"
 #include "features/assessments/domain/user_assessment_value.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/json_read.h"
-#include "core/json_read_error.h"
-#include "core/json_write.h"
+#include "core/json/json_read_error.h"
+#include "core/record/json_read.h"
+#include "core/record/json_write.h"
 #include "core/records/sample_json.h"
 #include "features/health_score/domain/user_body_flag.h"
 #include "features/prescriptions/domain/body_segment_exercise.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/json_read.h"
-#include "core/json_read_error.h"
-#include "core/json_write.h"
+#include "core/json/json_read_error.h"
+#include "core/record/json_read.h"
+#include "core/record/json_write.h"
+#include "core/record/value_hash.h"
 #include "core/records/sample_json.h"
-#include "core/value_hash.h"
 #include "features/workout/domain/template_attributes.h"
 #include "features/workout/domain/workout.h"
 #include "features/workout/domain/workout_question.h"

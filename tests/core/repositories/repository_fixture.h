@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "core/async/task.h"
+#include "core/async/virtual_event_loop.h"
 #include "core/fakes/fake_http_client.h"
 #include "core/fakes/task_outcome.h"
 #include "core/store/store.h"
-#include "core/task.h"
-#include "core/virtual_event_loop.h"
 #include "persistence/module_keys_manager.h"
 #include "services/api_client.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/error_text.h"
+#include "core/error/error_text.h"
 #include "core/records/sample_json.h"
 #include "core/repositories/repository_fixture.h"
 #include "features/workout/presentation/controllers/buildr_session_input_controller.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/video/video_player_service.h"
-#include "core/local_clock.h"
+#include "core/async/local_clock.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
 #include "features/assessments/presentation/inputs/video_slider_answer.h"
 #include "platform/qt/record_handle.h"

@@ -16,7 +16,7 @@
 #include "../../core/fakes/fake_assessments_repository.h"
 #include "../../core/fakes/fake_http_client.h"
 #include "../../core/records/sample_json.h"
-#include "core/shown_error_text.h"
+#include "core/error/shown_error_text.h"
 #include "features/assessments/presentation/controllers/assessment_preview_screen_controller.h"
 #include "features/assessments/domain/initial_assessments_confirm.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"

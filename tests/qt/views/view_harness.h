@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/async/virtual_event_loop.h"
 #include "core/store/store.h"
-#include "core/virtual_event_loop.h"
 
 namespace kinora::testing {
 

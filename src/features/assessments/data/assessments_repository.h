@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/store/providers.h"
-#include "core/task.h"
 #include "features/assessments/domain/assessment.h"
 #include "features/assessments/domain/user_assessment_value.h"
 

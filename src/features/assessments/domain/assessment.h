@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/date_time.h"
-#include "core/record.h"
+#include "core/record/date_time.h"
+#include "core/record/record.h"
 #include "features/assessments/domain/available_assessment_value.h"
 
 namespace kinora {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "core/date_time.h"
-#include "core/local_clock.h"
-#include "core/record.h"
+#include "core/async/local_clock.h"
+#include "core/record/date_time.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/date_time.h"
-#include "core/record.h"
+#include "core/record/date_time.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

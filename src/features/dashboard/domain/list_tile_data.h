@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/record.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

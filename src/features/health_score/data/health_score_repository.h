@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/store/providers.h"
-#include "core/task.h"
 #include "features/health_score/domain/user_body_flag.h"
 
 namespace kinora {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/record.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

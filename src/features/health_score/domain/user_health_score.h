@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/record.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

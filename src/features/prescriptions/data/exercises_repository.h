@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/store/providers.h"
-#include "core/task.h"
 #include "features/prescriptions/domain/body_segment_exercise.h"
 
 namespace kinora {

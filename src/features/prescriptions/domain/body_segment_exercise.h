@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/player/exercise_cue.h"
-#include "core/record.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/async/task.h"
 #include "core/store/providers.h"
-#include "core/task.h"
 #include "features/workout/domain/template_attributes.h"
 #include "features/workout/domain/workout.h"
 #include "features/workout/domain/workout_template.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/player/exercise_cue.h"
-#include "core/date_time.h"
-#include "core/json_string_to_int.h"
-#include "core/record.h"
+#include "core/json/json_string_to_int.h"
+#include "core/record/date_time.h"
+#include "core/record/record.h"
 
 namespace kinora {
 

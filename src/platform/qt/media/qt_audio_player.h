@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/task.h"
+#include "core/async/task.h"
 #include "ports/audio_player.h"
 #include "ports/file_cache.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "core/async/task.h"
 #include "core/store/providers.h"
-#include "core/task.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_state.h"
 
 namespace kinora {

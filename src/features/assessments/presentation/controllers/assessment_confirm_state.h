@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/record.h"
+#include "core/record/record.h"
 #include "core/store/loadable.h"
 #include "features/assessments/domain/assessment.h"
 #include "features/assessments/domain/available_assessment_value.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "core/value_hash.h"
-#include "core/value_text.h"
+#include "core/record/value_hash.h"
+#include "core/record/value_text.h"
 
 namespace kinora {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/local_clock.h"
+#include "core/async/local_clock.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
 #include "platform/qt/record_handle.h"
 

@@ -5,7 +5,7 @@
 #include <any>
 #include <tuple>
 
-#include "core/shown_error_text.h"
+#include "core/error/shown_error_text.h"
 #include "features/assessments/domain/sub_assessments.h"
 #include "features/assessments/presentation/assessment_input_kind.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"

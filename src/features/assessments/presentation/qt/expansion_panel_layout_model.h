@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/record.h"
+#include "core/record/record.h"
 #include "platform/qt/record_list_model.h"
 
 namespace kinora::qt {

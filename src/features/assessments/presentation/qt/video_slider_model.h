@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/video/qt/video_view_model.h"
-#include "core/task.h"
+#include "core/async/task.h"
 
 namespace kinora {
 class VideoPlayerService;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/record.h"
+#include "core/record/record.h"
 #include "features/health_score/domain/user_body_flag.h"
 
 namespace kinora {

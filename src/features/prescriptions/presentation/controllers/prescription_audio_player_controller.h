@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/player/cue_player_controller.h"
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 #include "core/store/providers.h"
 
 namespace kinora {

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "common/player/sealed_state.h"
-#include "core/record.h"
+#include "core/record/record.h"
 #include "features/prescriptions/domain/body_segment_exercise.h"
 
 namespace kinora {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/delay.h"
+#include "core/async/delay.h"
 #include "features/workout/data/workout_repository.h"
 #include "features/workout/presentation/controllers/buildr_session_input_controller.h"
 #include "features/workout/presentation/controllers/selected_workout_id.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/record.h"
+#include "core/record/record.h"
 #include "features/workout/domain/workout.h"
 
 namespace kinora {

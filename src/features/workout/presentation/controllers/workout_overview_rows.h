@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/record.h"
+#include "core/record/record.h"
 #include "features/workout/domain/workout.h"
 
 namespace kinora {

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "common/player/sealed_state.h"
-#include "core/record.h"
+#include "core/record/record.h"
 #include "features/workout/domain/workout.h"
 
 namespace kinora {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/event_loop.h"
-#include "core/task.h"
+#include "core/async/event_loop.h"
+#include "core/async/task.h"
 
 namespace kinora {
 

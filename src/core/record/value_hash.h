@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/enum_names.h"
-#include "core/record_fields.h"
-#include "core/value_kinds.h"
+#include "core/record/enum_names.h"
+#include "core/record/record_fields.h"
+#include "core/record/value_kinds.h"
 
 namespace kinora {
 

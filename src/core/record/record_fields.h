@@ -1,7 +1,7 @@
 #pragma once
 
 // The field table behind every record: what a KINORA_RECORD declaration turns into, and the
-// generic ways to walk it. The declaration macro itself lives in core/record.h.
+// generic ways to walk it. The declaration macro itself lives in core/record/record.h.
 
 #include <concepts>
 #include <cstddef>
@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/value_kinds.h"
+#include "core/record/value_kinds.h"
 
 namespace kinora {
 

@@ -29,14 +29,14 @@
 #include <string_view>
 #include <tuple>
 
-#include "core/date_time.h"
-#include "core/enum_names.h"
-#include "core/json_read.h"
-#include "core/json_read_error.h"
-#include "core/json_write.h"
-#include "core/record_fields.h"
-#include "core/value_hash.h"
-#include "core/value_text.h"
+#include "core/json/json_read_error.h"
+#include "core/record/date_time.h"
+#include "core/record/enum_names.h"
+#include "core/record/json_read.h"
+#include "core/record/json_write.h"
+#include "core/record/record_fields.h"
+#include "core/record/value_hash.h"
+#include "core/record/value_text.h"
 
 // Applies `macro(data, entry)` to each entry, comma-separated (up to 256 entries).
 #define KINORA_DETAIL_PARENS ()

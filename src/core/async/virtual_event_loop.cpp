@@ -1,4 +1,4 @@
-#include "core/virtual_event_loop.h"
+#include "core/async/virtual_event_loop.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/value_text.h"
+#include "core/record/value_text.h"
 
 #include <charconv>
 #include <cmath>

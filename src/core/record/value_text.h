@@ -15,10 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/enum_names.h"
-#include "core/error_text.h"
-#include "core/record_fields.h"
-#include "core/value_kinds.h"
+#include "core/error/error_text.h"
+#include "core/record/enum_names.h"
+#include "core/record/record_fields.h"
+#include "core/record/value_kinds.h"
 
 namespace kinora {
 

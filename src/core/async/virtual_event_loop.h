@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "core/event_loop.h"
+#include "core/async/event_loop.h"
 
 namespace kinora {
 

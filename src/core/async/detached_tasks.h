@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/task.h"
+#include "core/async/task.h"
 
 namespace kinora {
 

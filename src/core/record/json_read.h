@@ -20,11 +20,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/date_time.h"
-#include "core/enum_names.h"
-#include "core/json_read_error.h"
-#include "core/record_fields.h"
-#include "core/value_kinds.h"
+#include "core/json/json_read_error.h"
+#include "core/record/date_time.h"
+#include "core/record/enum_names.h"
+#include "core/record/record_fields.h"
+#include "core/record/value_kinds.h"
 
 namespace kinora {
 

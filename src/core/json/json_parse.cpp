@@ -1,4 +1,4 @@
-#include "core/json_parse.h"
+#include "core/json/json_parse.h"
 
 #include <memory>
 #include <optional>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/utf8.h"
+#include "core/json/utf8.h"
 
 namespace kinora {
 namespace {

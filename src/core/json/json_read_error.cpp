@@ -1,4 +1,4 @@
-#include "core/json_read_error.h"
+#include "core/json/json_read_error.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-#include "core/shown_error_text.h"
+#include "core/error/shown_error_text.h"
 
-#include "core/error_text.h"
-#include "core/utf8.h"
+#include "core/error/error_text.h"
+#include "core/json/utf8.h"
 
 namespace kinora {
 

@@ -1,4 +1,4 @@
-#include "core/error_text.h"
+#include "core/error/error_text.h"
 
 namespace kinora {
 

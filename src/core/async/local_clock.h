@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-#include "core/date_time.h"
+#include "core/record/date_time.h"
 #include "core/store/providers.h"
 
 namespace kinora {

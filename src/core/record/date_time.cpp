@@ -1,4 +1,4 @@
-#include "core/date_time.h"
+#include "core/record/date_time.h"
 
 #include <cstdlib>
 #include <ostream>

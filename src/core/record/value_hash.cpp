@@ -1,4 +1,4 @@
-#include "core/value_hash.h"
+#include "core/record/value_hash.h"
 
 #include <string>
 

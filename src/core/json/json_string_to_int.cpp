@@ -1,10 +1,10 @@
-#include "core/json_string_to_int.h"
+#include "core/json/json_string_to_int.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "core/json_read_error.h"
+#include "core/json/json_read_error.h"
 
 namespace kinora {
 namespace {

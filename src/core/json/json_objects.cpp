@@ -1,6 +1,6 @@
-#include "core/json_objects.h"
+#include "core/json/json_objects.h"
 
-#include "core/json_read_error.h"
+#include "core/json/json_read_error.h"
 
 namespace kinora {
 
