@@ -19,8 +19,8 @@
 
 #include "common/timer/timer_controller.h"
 #include "core/store/store.h"
-#include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
-#include "features/workout/presentation/controllers/workout_session_controller.h"
+#include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/session/controllers/workout_session_controller.h"
 #include "platform/qt/media_backend.h"
 #include "platform/qt/media/qt_audio_player.h"
 #include "platform/qt/qt_audio_session.h"

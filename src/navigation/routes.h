@@ -33,14 +33,14 @@ inline constexpr RouteDefinition prescriptions{"/prescriptions", "prescriptions"
                                                 "features/prescriptions/presentation/PrescriptionCategoriesScreen.qml"};
 inline constexpr RouteDefinition prescription{"/prescription", "prescription", {},
                                                "features/prescriptions/presentation/PrescriptionOverviewScreen.qml"};
-inline constexpr RouteDefinition workout{"/workout", "workout", {}, "features/workout/presentation/BuildrSessionInput.qml"};
+inline constexpr RouteDefinition workout{"/workout", "workout", {}, "features/workout/presentation/builder/BuildrSessionInput.qml"};
 inline constexpr RouteDefinition buildrSessionLoading{"/buildr-session-loading", "buildr-session-loading", {},
-                                                      "features/workout/presentation/BuildrSessionLoading.qml"};
+                                                      "features/workout/presentation/session/BuildrSessionLoading.qml"};
 inline constexpr RouteDefinition buildrSessionOverview{"/buildr-session-overview", "buildr-session-overview", {},
-                                                       "features/workout/presentation/BuildrSessionOverview.qml"};
+                                                       "features/workout/presentation/session/BuildrSessionOverview.qml"};
 inline constexpr RouteDefinition workoutSession{"/workout-session-screen", "workout-session-screen", {},
-                                                "features/workout/presentation/WorkoutSessionScreen.qml"};
-inline constexpr RouteDefinition minis{"/minis", "minis", {}, "features/workout/presentation/WorkoutPregeneratedList.qml"};
+                                                "features/workout/presentation/session/WorkoutSessionScreen.qml"};
+inline constexpr RouteDefinition minis{"/minis", "minis", {}, "features/workout/presentation/minis/WorkoutPregeneratedList.qml"};
 inline constexpr RouteDefinition emptyKeys{"/empty-keys", "empty-keys", {}, "common/ErrorEmptyKeys.qml"};
 inline constexpr RouteDefinition movementHealthDashboard{"/movement-health-dashboard", "movement-health-dashboard", {},
                                                          "features/dashboard/presentation/MovementHealthDashboard.qml"};

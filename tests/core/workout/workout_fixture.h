@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/fakes/player_harness.h"
-#include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
-#include "features/workout/presentation/controllers/workout_session_controller.h"
+#include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/session/controllers/workout_session_controller.h"
 
 namespace kinora::fakes {
 

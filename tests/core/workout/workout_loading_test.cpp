@@ -8,11 +8,11 @@
 
 #include "core/records/sample_json.h"
 #include "core/repositories/repository_fixture.h"
-#include "features/workout/presentation/controllers/buildr_session_input_controller.h"
-#include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/builder/controllers/buildr_session_input_controller.h"
 #include "features/workout/presentation/controllers/selected_workout_id.h"
 #include "features/workout/presentation/controllers/workout_actions.h"
-#include "features/workout/presentation/controllers/workout_overview_facts.h"
+#include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/session/controllers/workout_overview_facts.h"
 #include "navigation/router_provider.h"
 #include "persistence/usage_data_manager.h"
 

@@ -8,8 +8,8 @@
 #include "core/error/error_text.h"
 #include "core/records/sample_json.h"
 #include "core/repositories/repository_fixture.h"
-#include "features/workout/presentation/controllers/buildr_session_input_controller.h"
-#include "features/workout/presentation/controllers/workout_pregenerated_controller.h"
+#include "features/workout/presentation/builder/controllers/buildr_session_input_controller.h"
+#include "features/workout/presentation/minis/controllers/workout_pregenerated_controller.h"
 #include "navigation/router_provider.h"
 
 namespace kinora {

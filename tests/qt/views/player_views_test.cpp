@@ -7,7 +7,7 @@
 
 #include "common/player/audio_settings.h"
 #include "common/timer/timer_controller.h"
-#include "features/workout/presentation/controllers/workout_audio_settings.h"
+#include "features/workout/presentation/session/controllers/workout_audio_settings.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;

@@ -17,7 +17,7 @@
 #include "common/video/video_player_service.h"
 #include "features/prescriptions/presentation/controllers/prescription_audio_settings_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_categories_controller.h"
-#include "features/workout/presentation/controllers/workout_audio_settings.h"
+#include "features/workout/presentation/session/controllers/workout_audio_settings.h"
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
 #include "persistence/usage_data_manager.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/store/providers.h"
-#include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
 #include "features/workout/presentation/controllers/selected_workout_id.h"
+#include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
 #include "navigation/router_provider.h"
 #include "navigation/routes.h"
 #include "persistence/usage_data_manager.h"

@@ -1,8 +1,8 @@
-#include "features/workout/presentation/qt/buildr_session_overview_model.h"
+#include "features/workout/presentation/session/qt/buildr_session_overview_model.h"
 
-#include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
 #include "features/workout/presentation/controllers/workout_actions.h"
-#include "features/workout/presentation/controllers/workout_overview_facts.h"
+#include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/session/controllers/workout_overview_facts.h"
 #include "platform/qt/qml_value.h"
 
 namespace kinora::qt {

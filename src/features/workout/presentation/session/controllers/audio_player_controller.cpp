@@ -1,6 +1,6 @@
-#include "features/workout/presentation/controllers/audio_player_controller.h"
+#include "features/workout/presentation/session/controllers/audio_player_controller.h"
 
-#include "features/workout/presentation/controllers/workout_audio_settings.h"
+#include "features/workout/presentation/session/controllers/workout_audio_settings.h"
 
 namespace kinora {
 

@@ -3,7 +3,7 @@ import Kinora
 
 // The five seconds that open a block: "STARTING IN" over the countdown, and a card with the
 // phase number and the block's name.
-LeadInPage {
+LeadInFrame {
     id: root
 
     required property var shown

@@ -1,9 +1,9 @@
-#include "features/workout/presentation/controllers/workout_session_controller.h"
+#include "features/workout/presentation/session/controllers/workout_session_controller.h"
 
 #include <algorithm>
 
-#include "features/workout/presentation/controllers/audio_player_controller.h"
-#include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/session/controllers/audio_player_controller.h"
+#include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
 #include "persistence/usage_data_manager.h"
 
 namespace kinora {

@@ -1,4 +1,4 @@
-#include "features/workout/presentation/controllers/buildr_session_input_controller.h"
+#include "features/workout/presentation/builder/controllers/buildr_session_input_controller.h"
 
 #include <algorithm>
 #include <memory>

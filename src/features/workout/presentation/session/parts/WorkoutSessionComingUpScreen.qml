@@ -3,7 +3,7 @@ import Kinora
 
 // The five seconds before a slot: "GET READY" (or "TAKE A REST" after a rest) over the
 // countdown, "NEXT EXERCISE", the exercise's name and its video.
-LeadInPage {
+LeadInFrame {
     id: root
 
     required property var shown

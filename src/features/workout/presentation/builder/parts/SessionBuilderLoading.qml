@@ -4,7 +4,7 @@ import Kinora
 // The session builder while its questions load: its top row (back and close, so the user can
 // leave before the form arrives), then a bar where the title will be and two rounded blocks under
 // a shimmer. It does not scroll.
-SessionBuilderPage {
+SessionBuilderFrame {
     id: root
 
     objectName: "session-builder-loading"

@@ -9,7 +9,7 @@ import Kinora
 // answered), and "BUILD SESSION" below, enabled once enough answers are chosen. An opened tile
 // and, after an answer, the next question scroll into view, so neither stays hidden under the
 // bottom bar.
-SessionBuilderPage {
+SessionBuilderFrame {
     id: root
 
     /// The questions: maps of their fields plus `enabled`.

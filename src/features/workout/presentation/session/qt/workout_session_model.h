@@ -5,8 +5,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "features/workout/presentation/controllers/workout_session_controller.h"
-#include "features/workout/presentation/controllers/workout_session_state.h"
+#include "features/workout/presentation/session/controllers/workout_session_controller.h"
+#include "features/workout/presentation/session/controllers/workout_session_state.h"
 #include "platform/qt/view_model.h"
 
 namespace kinora::qt {

@@ -3,7 +3,7 @@ import Kinora
 
 // The end of a session: a close button that leaves the module, a card with the workout's name
 // and "Complete", and the workout's time, exercises, body area and focus.
-LeadInPage {
+LeadInFrame {
     id: root
 
     required property var shown

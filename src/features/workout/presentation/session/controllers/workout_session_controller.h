@@ -7,7 +7,7 @@
 #include "common/player/exercise_player.h"
 #include "core/store/providers.h"
 #include "features/workout/domain/workout.h"
-#include "features/workout/presentation/controllers/workout_session_state.h"
+#include "features/workout/presentation/session/controllers/workout_session_state.h"
 
 namespace kinora {
 

@@ -3,7 +3,7 @@ import Kinora
 
 // The ready-made workouts while they load: a title bar and a two-column grid of six cells, each
 // a block with a short bar under it, under a shimmer; the footer at the bottom.
-WorkoutPregeneratedPage {
+WorkoutPregeneratedFrame {
     id: root
 
     objectName: "workout-pregenerated-loading"

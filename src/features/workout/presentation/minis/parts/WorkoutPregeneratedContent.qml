@@ -4,7 +4,7 @@ import Kinora
 // The loaded ready-made workouts under the title "Your Sessions": the empty text, the grid of
 // every workout (no host category), or the recommended workouts followed by the category rows.
 // Each body is one scrolling view over list models, so only the rows in view exist.
-WorkoutPregeneratedPage {
+WorkoutPregeneratedFrame {
     id: root
 
     required property int shownBody

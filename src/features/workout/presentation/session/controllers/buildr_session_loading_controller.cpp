@@ -1,4 +1,4 @@
-#include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
 
 #include <memory>
 #include <optional>
@@ -6,7 +6,7 @@
 
 #include "core/async/delay.h"
 #include "features/workout/data/workout_repository.h"
-#include "features/workout/presentation/controllers/buildr_session_input_controller.h"
+#include "features/workout/presentation/builder/controllers/buildr_session_input_controller.h"
 #include "features/workout/presentation/controllers/selected_workout_id.h"
 #include "persistence/module_keys_manager.h"
 

@@ -1,7 +1,7 @@
-#include "features/workout/presentation/qt/workout_pregenerated_model.h"
+#include "features/workout/presentation/minis/qt/workout_pregenerated_model.h"
 
 #include "features/workout/presentation/controllers/workout_actions.h"
-#include "features/workout/presentation/controllers/workout_pregenerated_controller.h"
+#include "features/workout/presentation/minis/controllers/workout_pregenerated_controller.h"
 
 namespace kinora::qt {
 

@@ -6,7 +6,7 @@
 
 #include "core/store/providers.h"
 #include "features/workout/domain/workout_template.h"
-#include "features/workout/presentation/controllers/workout_pregenerated_state.h"
+#include "features/workout/presentation/minis/controllers/workout_pregenerated_state.h"
 
 namespace kinora {
 

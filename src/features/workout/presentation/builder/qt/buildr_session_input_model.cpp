@@ -1,6 +1,6 @@
-#include "features/workout/presentation/qt/buildr_session_input_model.h"
+#include "features/workout/presentation/builder/qt/buildr_session_input_model.h"
 
-#include "features/workout/presentation/controllers/buildr_session_input_controller.h"
+#include "features/workout/presentation/builder/controllers/buildr_session_input_controller.h"
 #include "features/workout/presentation/controllers/workout_actions.h"
 #include "platform/qt/qml_value.h"
 

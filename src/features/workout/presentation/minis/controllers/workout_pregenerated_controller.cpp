@@ -1,4 +1,4 @@
-#include "features/workout/presentation/controllers/workout_pregenerated_controller.h"
+#include "features/workout/presentation/minis/controllers/workout_pregenerated_controller.h"
 
 #include <memory>
 #include <optional>

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "features/workout/domain/workout.h"
-#include "features/workout/presentation/controllers/workout_overview_rows.h"
+#include "features/workout/presentation/session/controllers/workout_overview_rows.h"
 #include "platform/qt/record_list_model.h"
 #include "platform/qt/view_model.h"
 

@@ -1,4 +1,4 @@
-#include "features/workout/presentation/controllers/workout_overview_rows.h"
+#include "features/workout/presentation/session/controllers/workout_overview_rows.h"
 
 namespace kinora {
 

@@ -1,9 +1,9 @@
-#include "features/workout/presentation/qt/workout_session_model.h"
+#include "features/workout/presentation/session/qt/workout_session_model.h"
 
 #include <QStringList>
 
 #include "common/timer/timer_controller.h"
-#include "features/workout/presentation/controllers/workout_session_controller.h"
+#include "features/workout/presentation/session/controllers/workout_session_controller.h"
 #include "navigation/router_provider.h"
 #include "platform/qt/qml_value.h"
 #include "services/exit.h"

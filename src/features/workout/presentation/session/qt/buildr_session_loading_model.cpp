@@ -1,10 +1,10 @@
-#include "features/workout/presentation/qt/buildr_session_loading_model.h"
+#include "features/workout/presentation/session/qt/buildr_session_loading_model.h"
 
 #include <QMetaObject>
 
 #include <string>
 
-#include "features/workout/presentation/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
 #include "navigation/router_provider.h"
 #include "navigation/routes.h"
 
