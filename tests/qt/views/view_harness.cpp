@@ -24,6 +24,11 @@ void prepareViewProcess() {
         return;
     }
     prepared = true;
+    // Qt Quick merges the touch moves that arrive between two frames into one. A test sends a
+    // gesture's moves without frames in between, so all of them would merge into the first move
+    // past the drag threshold, which a list takes as the start of the drag and does not follow:
+    // whether the list moved would depend on how busy the machine is.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
