@@ -16,6 +16,7 @@
 #   bench/first_frame.sh [build-dir]          # RUNS=20 WARMUP=3 by default
 # BASELINE=<another kinora-demo-host> adds its two cases ("list@base", "empty-keys@base"), run in
 # the same turns, to compare two builds of the host on a busy machine.
+# NEIGHBOUR=1 keeps one core busy with a CPU-bound process beside the runs (a busy phone).
 set -euo pipefail
 build=${1:-build/bench}
 runs=${RUNS:-20}
@@ -38,7 +39,9 @@ work=$(mktemp -d)
 # on these.
 export XDG_CACHE_HOME="$work/cache"
 backend_pid=
+neighbour_pid=
 cleanup() {
+    [[ -n $neighbour_pid ]] && kill "$neighbour_pid" 2>/dev/null && wait "$neighbour_pid" 2>/dev/null
     [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -52,6 +55,12 @@ for _ in $(seq 1 100); do
 done
 url=$(sed -n 's/^listening on //p' "$work/backend.out")
 [[ -n $url ]] || { echo "the sample backend did not start:" >&2; cat "$work/backend.err" >&2; exit 1; }
+
+if [[ -n ${NEIGHBOUR:-} ]]; then
+    # A busy loop at the same priority as the runs: one core's worth of work that never sleeps.
+    bash -c 'while :; do :; done' &
+    neighbour_pid=$!
+fi
 
 declare -A commands=(
     [bare]="$bare"

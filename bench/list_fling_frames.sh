@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Frame times while flinging the ready-made workouts' grid of 200 templates in the demo host,
-# against the sample backend. The host's tour flings the list several times and writes the
-# intervals between swapped frames of the 2 s after each fling; this prints their median and
-# worst. Run from the repository root after a build (default build/bench; give another build
-# folder as the first argument).
+# Frame times while flinging a list in the demo host, against the sample backend. The host's tour
+# flings the list several times and writes the intervals between swapped frames of the 2 s after
+# each fling; this prints their median, 95th percentile and worst. LIST says which list:
+#   minis          the ready-made workouts' grid of 200 templates (default);
+#   assessments    the assessments list;
+#   prescriptions  the prescriptions' rows of a user with flags on several body segments.
+# Run from the repository root after a build (default build/bench; give another build folder as
+# the first argument).
 set -euo pipefail
 build=${1:-build/bench}
 flings=${FLINGS:-6}
@@ -20,11 +23,17 @@ for _ in $(seq 1 100); do
 done
 [[ -n "${url:-}" ]] || { echo "the sample backend did not start" >&2; exit 1; }
 
-tour="see:~Your Sessions,wait:1500"
-for _ in $(seq 1 "$flings"); do tour+=",fling:workouts-section,wait:2200"; done
+case ${LIST:-minis} in
+    minis) user=bench page=minis ready="~Your Sessions" target=workouts-section ;;
+    assessments) user=bench page=assessments ready=assessment-item-label target=assessments-list-view ;;
+    prescriptions) user=flags-four page=prescriptions ready=exercise-item-tile target=prescriptions-scroll ;;
+    *) echo "LIST is minis, assessments or prescriptions" >&2; exit 2 ;;
+esac
+tour="see:$ready,wait:1500"
+for _ in $(seq 1 "$flings"); do tour+=",fling:$target,wait:2200"; done
 tour+=",quit"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/host/kinora-demo-host" --base-url "$url" --api-key bench-key \
-    --user-id bench --start-page minis --screenshots "$out" --tour "$tour" >/dev/null
+    --user-id "$user" --start-page "$page" --screenshots "$out" --tour "$tour" >/dev/null
 
 python3 - "$out/frame-times.txt" <<'PY'
 import statistics, sys

@@ -1,6 +1,7 @@
 #include "host/tour.h"
 
 #include "host/item_search.h"
+#include "host/process_usage.h"
 #include "host/screenshot_writer.h"
 
 #include <QDir>
@@ -82,6 +83,9 @@ void Tour::next() {
     } else if (verb == QLatin1String("fling") || verb == QLatin1String("swipe")) {
         whenStill(argument, verb == QLatin1String("fling") ? Pointer::mouse : Pointer::touch, Gesture::flick,
                   kTapAttempts);
+    } else if (verb == QLatin1String("mark")) {
+        reportUsageNow(qPrintable(argument));
+        QTimer::singleShot(0, this, &Tour::next);
     } else if (verb == QLatin1String("quit")) {
         emit finished(true);
         QGuiApplication::quit();

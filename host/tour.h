@@ -29,6 +29,8 @@ namespace kinora::host {
 ///                      low in it and appends the intervals between the frames of the next 2 s
 ///                      (ms, one a line) to frame-times.txt in `shotDirectory`;
 ///   swipe:<target>     the same quick upward drag with a finger;
+///   mark:<name>        prints the process's CPU time and memory so far on standard error
+///                      ("usage <name> cpu_ms=… rss_kib=… peak_kib=…");
 ///   quit               ends the application.
 /// A target is an objectName, "objectName=text" for the item whose `text` is exactly that, or
 /// "~Label" for what a person sees: the visible, enabled item whose accessible name or shown text

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# What the players cost against a bare window that plays the same video in a loop
+# (bench/bare_video_window.cpp): CPU time per second of playback and peak memory, and the
+# workout player's memory after ten exercises against after one.
+#
+# Cases, run in turns so that a change in the machine's load falls on all of them alike:
+#   bare-video    the bare window playing the first exercise's video (Ankle Rock);
+#   workout       the demo host on the workout exercise view ("Lower Body Strength" from the
+#                 ready-made workouts, its first exercise Ankle Rock), then `Next` to the tenth;
+#   prescription  the demo host on the prescription exercise view (Chin Tuck).
+# Each measures SECONDS (default 20) of playback after 3 s of warm-up on the view: CPU from the
+# process's own clock between two marks ("usage start"/"usage end", host/process_usage.h), the
+# peak resident memory at the end. The workout case then taps `Next` until the tenth exercise
+# view has played 3 s and marks its resident memory ("ten") to set against the mark at the same
+# point of the first ("start").
+#
+# Run from the repository root after
+#   cmake --preset bench && cmake --build --preset bench -j2 \
+#       --target kinora-demo-host kinora_bare_video_window kinora-sample-backend
+#   bench/player_load.sh [build-dir]          # RUNS=5 SECONDS=20 by default
+# BASELINE=<another kinora-demo-host> adds "workout@base" and "prescription@base" in the same turns.
+set -euo pipefail
+build=${1:-build/bench}
+runs=${RUNS:-5}
+seconds=${SECONDS_MEASURED:-20}
+video="$PWD/backend/media/videos/exercises/ankle-rock.mp4"
+
+host="$build/host/kinora-demo-host"
+bare="$build/bench/kinora_bare_video_window"
+backend="$build/backend/kinora-sample-backend"
+for program in "$host" "$bare" "$backend"; do
+    [[ -x $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
+done
+
+if [[ -z "${DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_CACHE_HOME="$work/cache"
+backend_pid=
+cleanup() {
+    [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$backend" --host 127.0.0.1 --port 0 --db "$work/backend.db" --api-key bench-key >"$work/backend.out" 2>"$work/backend.err" &
+backend_pid=$!
+for _ in $(seq 1 100); do
+    grep -q '^listening on ' "$work/backend.out" 2>/dev/null && break
+    sleep 0.1
+done
+url=$(sed -n 's/^listening on //p' "$work/backend.out")
+[[ -n $url ]] || { echo "the sample backend did not start:" >&2; cat "$work/backend.err" >&2; exit 1; }
+
+measured="wait:3000,mark:start,wait:$((seconds * 1000)),mark:end"
+workout_tour="see:~Your Sessions,tap:~Lower Body Strength,see:~GET STARTED,tap:~GET STARTED,"
+workout_tour+="see:workout-exercise-name=Ankle Rock,$measured"
+for move in $(seq 2 10); do workout_tour+=",tap:~Next,see:~Move $move of 21,see:workout-exercise-view"; done
+workout_tour+=",wait:3000,mark:ten,quit"
+prescription_tour="tap:directory-prescriptions,tap:exercise-item-tile=Chin Tuck,see:info-exercise-name=Chin Tuck,"
+prescription_tour+="$measured,quit"
+categories='[{"name":"Strength","tags":["strength"]}]'
+# Commands as shell words (run with eval): the tours hold spaces.
+q() { printf '%q ' "$@"; }
+declare -A commands=(
+    [bare-video]=$(q "$bare" "$video" "$seconds" 3)
+    [workout]=$(q "$host" --api-key bench-key --user-id bench --base-url "$url" --start-page minis --categories "$categories" --tour "$workout_tour")
+    [prescription]=$(q "$host" --api-key bench-key --user-id prescriptions-edge --base-url "$url" --start-page directory --tour "$prescription_tour")
+)
+cases=(bare-video workout prescription)
+if [[ -n ${BASELINE:-} ]]; then
+    commands[workout@base]="$(q "$BASELINE") ${commands[workout]#* }"
+    commands[prescription@base]="$(q "$BASELINE") ${commands[prescription]#* }"
+    cases+=(workout@base prescription@base)
+fi
+
+# One run: "<CPU % of one core while measured> <peak KiB> <KiB at start> <KiB at ten or ->".
+measure() {
+    # A run that cannot reach its view would hang: three minutes is far beyond any of them.
+    eval timeout 180 "$1" >/dev/null 2>"$work/stderr" || { echo "failed: $1" >&2; tail -20 "$work/stderr" >&2; exit 1; }
+    python3 - "$work/stderr" "$seconds" <<'PY'
+import re, sys
+marks = {}
+for line in open(sys.argv[1], errors="replace"):
+    m = re.match(r"usage (\S+) cpu_ms=([\d.]+) rss_kib=(\d+) peak_kib=(\d+)", line)
+    if m:
+        marks[m[1]] = (float(m[2]), int(m[3]), int(m[4]))
+cpu = (marks["end"][0] - marks["start"][0]) / (float(sys.argv[2]) * 10)
+print(f"{cpu:.2f} {marks['end'][2]} {marks['start'][1]} {marks['ten'][1] if 'ten' in marks else '-'}")
+PY
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One unmeasured run of each fills the media cache (videos, pictures, sounds) as a returning
+# user's would be, and the shader caches.
+for name in "${cases[@]}"; do measure "${commands[$name]}" >/dev/null; : >"$work/$name.runs"; done
+for _ in $(seq 1 "$runs"); do
+    for name in "${cases[@]}"; do measure "${commands[$name]}" >>"$work/$name.runs"; done
+done
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+declare -A cpu peak
+for name in "${cases[@]}"; do
+    cpu[$name]=$(cut -d' ' -f1 "$work/$name.runs" | median)
+    peak[$name]=$(cut -d' ' -f2 "$work/$name.runs" | median)
+done
+printf '%-18s %8s %7s %12s %7s\n' case "CPU %" "× bare" "peak" "× bare"
+for name in "${cases[@]}"; do
+    printf '%-18s %8s %7s %8s MiB %7s\n' "$name" "${cpu[$name]}" "$(ratio "${cpu[$name]}" "${cpu[bare-video]}")" \
+        "$(mib "${peak[$name]}")" "$(ratio "${peak[$name]}" "${peak[bare-video]}")"
+done
+for name in workout workout@base; do
+    [[ -f "$work/$name.runs" ]] || continue
+    growth=$(awk '{ print $4 - $3 }' "$work/$name.runs" | median)
+    echo "$name: resident memory at the tenth exercise minus at the first: $(mib "$growth") MiB (median)"
+done
+echo "($runs runs each, ${seconds} s measured; budget: CPU and peak ≤ 1.15× the bare video window, ten exercises within 5 MiB of one)"
