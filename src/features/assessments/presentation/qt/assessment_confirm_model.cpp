@@ -12,7 +12,6 @@
 #include "navigation/router_provider.h"
 #include "navigation/routes.h"
 #include "persistence/module_keys_manager.h"
-#include "platform/qt/qml_value.h"
 #include "platform/qt/record_handle.h"
 #include "theme/color_theme.h"
 #include "services/exit.h"
@@ -35,19 +34,16 @@ using Answers = std::tuple<std::optional<AvailableAssessmentValue>,
                            std::optional<AvailableAssessmentValue>,
                            std::optional<AvailableAssessmentValue>>;
 
-/// The start page whose secondary completion button leaves the module instead of showing the list.
-constexpr const char* kAssessmentStartPage = "assessment";
+/// Whether the module opened at an assessment: the secondary completion button leaves the module
+/// then, instead of showing the list.
+bool startsAtAssessment(const ModuleKeys& keys) { return keys.startingPage == "assessment"; }
 
 }  // namespace
 
 void AssessmentConfirmModel::start() {
-    observe(select(moduleKeysManagerProvider, [](const ModuleKeys& keys) { return keys.startingPage; }),
-            [this](const std::string& startingPage) {
-                startingPage_ = startingPage;
-                assign(secondaryLabel_,
-                       startingPage == kAssessmentStartPage ? QStringLiteral("GO BACK") : QStringLiteral("SEE ALL"),
-                       &AssessmentConfirmModel::secondaryLabelChanged);
-            });
+    KINORA_BIND(secondaryLabel, moduleKeysManagerProvider, [](const ModuleKeys& keys) {
+        return startsAtAssessment(keys) ? QStringLiteral("GO BACK") : QStringLiteral("SEE ALL");
+    });
     std::optional<InitialAssessmentsConfirm> record = RecordHandle<InitialAssessmentsConfirm>::unwrap(initial_);
     show(record ? record : pageValue<InitialAssessmentsConfirm>());
 }
@@ -59,8 +55,6 @@ void AssessmentConfirmModel::show(std::optional<InitialAssessmentsConfirm> recor
         nextSubAssessment_ = nextSubAssessment(*confirm_->primaryAssessment, confirm_->assessment);
     }
     const Assessment* assessment = confirm_ ? &confirm_->assessment : nullptr;
-    assign(assessment_, assessment ? toQml(*assessment).toMap() : QVariantMap{},
-           &AssessmentConfirmModel::assessmentChanged);
     assign(label_, assessment ? QString::fromStdString(assessment->label) : QString(),
            &AssessmentConfirmModel::labelChanged);
     assign(videoUrl_, assessment ? QString::fromStdString(assessment->assessmentVideo) : QString(),
@@ -178,7 +172,7 @@ void AssessmentConfirmModel::primaryAction() {
 }
 
 void AssessmentConfirmModel::secondaryAction() {
-    if (startingPage_ == kAssessmentStartPage) {
+    if (startsAtAssessment(store().read(moduleKeysManagerProvider))) {
         exitSDK(store());
     } else {
         routerPopUntil(*store().read(routerProvider), routes::assessments.path);
