@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+#include "features/health_score/domain/user_body_flag.h"
+#include "features/health_score/presentation/controllers/flag_color.h"
+
+namespace kinora::qt {
+
+/// One body flag as the health score lists it: its label and the colour of its square.
+struct BodyFlagView {
+    Q_GADGET
+    QML_VALUE_TYPE(bodyFlagView)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QColor color MEMBER color)
+
+public:
+    QString label;
+    QColor color;
+
+    static BodyFlagView of(const UserBodyFlag& flag) {
+        return {QString::fromStdString(flag.label), QColor::fromRgba(flagColor(flag.status))};
+    }
+    bool operator==(const BodyFlagView&) const = default;
+};
+
+/// The flags as QML reads them: a list of values.
+struct BodyFlagViewList {
+    Q_GADGET
+    QML_FOREIGN(QList<kinora::qt::BodyFlagView>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kinora::qt::BodyFlagView)
+};
+
+}  // namespace kinora::qt
