@@ -21,15 +21,6 @@ namespace kinora::qt {
 
 namespace {
 
-/// What the screen draws from the state and the theme: whether an answer is chosen, whether the
-/// first one is stored (it names the side), whether a submission runs, and the side word's colour.
-struct Shown {
-    bool hasCurrent = false;
-    bool leftConfirmed = false;
-    bool submitting = false;
-    bool operator==(const Shown&) const = default;
-};
-
 using Answers = std::tuple<std::optional<AvailableAssessmentValue>,
                            std::optional<AvailableAssessmentValue>,
                            std::optional<AvailableAssessmentValue>>;
@@ -89,21 +80,20 @@ void AssessmentConfirmModel::observeController() {
         return;
     }
     const auto controller = assessmentConfirmControllerProvider(confirm_->assessment);
-    observe(select(controller,
-                   [](const AssessmentConfirmState& state) {
-                       return Shown{.hasCurrent = state.currentAvailableAssessmentValue.has_value(),
-                                    .leftConfirmed = state.leftAvailableAssessmentValue.has_value(),
-                                    .submitting = state.value.isLoading()};
-                   }),
-            [this](const Shown& shown) {
-                assign(canConfirm_, shown.hasCurrent && !shown.submitting, &AssessmentConfirmModel::canConfirmChanged);
-                assign(submitting_, shown.submitting, &AssessmentConfirmModel::submittingChanged);
-                const Argb sideColour = store().read(colorThemeNotifierProvider).assessments.value;
-                setQuestion(shown.leftConfirmed, sideColour);
-            });
+    KINORA_BIND(canConfirm, controller, [](const AssessmentConfirmState& state) {
+        return state.currentAvailableAssessmentValue.has_value() && !state.value.isLoading();
+    });
+    KINORA_BIND(submitting, controller, [](const AssessmentConfirmState& state) { return state.value.isLoading(); });
+    // The question names the side to answer in the theme's colour: it follows both.
+    const auto leftConfirmed = [](const AssessmentConfirmState& state) {
+        return state.leftAvailableAssessmentValue.has_value();
+    };
+    observe(select(controller, leftConfirmed), [this](bool left) {
+        setQuestion(left, store().read(colorThemeNotifierProvider).assessments.value);
+    });
     observe(select(colorThemeNotifierProvider, [](const ColorTheme& theme) { return theme.assessments.value; }),
-            [this, controller](Argb sideColour) {
-                setQuestion(store().read(controller).leftAvailableAssessmentValue.has_value(), sideColour);
+            [this, controller, leftConfirmed](Argb sideColour) {
+                setQuestion(leftConfirmed(store().read(controller)), sideColour);
             });
 
     const bool bilateral = confirm_->assessment.isBilateral;
