@@ -3,10 +3,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 #include "features/dashboard/domain/list_tile_data.h"
+#include "platform/qt/value_list.h"
 
 namespace kinora::qt {
 
@@ -32,12 +32,6 @@ public:
     bool operator==(const DashboardTileView&) const = default;
 };
 
-/// The tiles as QML reads them: a list of values.
-struct DashboardTileViewList {
-    Q_GADGET
-    QML_FOREIGN(QList<kinora::qt::DashboardTileView>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kinora::qt::DashboardTileView)
-};
+KINORA_VALUE_LIST(DashboardTileViewList, kinora::qt::DashboardTileView)
 
 }  // namespace kinora::qt

@@ -4,11 +4,11 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 #include "features/health_score/domain/user_body_flag.h"
 #include "features/health_score/presentation/controllers/flag_color.h"
+#include "platform/qt/value_list.h"
 
 namespace kinora::qt {
 
@@ -29,12 +29,6 @@ public:
     bool operator==(const BodyFlagView&) const = default;
 };
 
-/// The flags as QML reads them: a list of values.
-struct BodyFlagViewList {
-    Q_GADGET
-    QML_FOREIGN(QList<kinora::qt::BodyFlagView>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kinora::qt::BodyFlagView)
-};
+KINORA_VALUE_LIST(BodyFlagViewList, kinora::qt::BodyFlagView)
 
 }  // namespace kinora::qt

@@ -3,10 +3,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 #include "features/workout/domain/workout_question.h"
+#include "platform/qt/value_list.h"
 
 namespace kinora::qt {
 
@@ -48,18 +48,7 @@ public:
     bool operator==(const WorkoutQuestionView&) const = default;
 };
 
-/// The lists as QML reads them: lists of values.
-struct QuestionAnswerViewList {
-    Q_GADGET
-    QML_FOREIGN(QList<kinora::qt::QuestionAnswerView>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kinora::qt::QuestionAnswerView)
-};
-struct WorkoutQuestionViewList {
-    Q_GADGET
-    QML_FOREIGN(QList<kinora::qt::WorkoutQuestionView>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kinora::qt::WorkoutQuestionView)
-};
+KINORA_VALUE_LIST(QuestionAnswerViewList, kinora::qt::QuestionAnswerView)
+KINORA_VALUE_LIST(WorkoutQuestionViewList, kinora::qt::WorkoutQuestionView)
 
 }  // namespace kinora::qt

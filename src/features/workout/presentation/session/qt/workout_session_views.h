@@ -4,10 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 #include "features/workout/presentation/session/controllers/workout_session_state.h"
+#include "platform/qt/value_list.h"
 
 // The texts of the workout player's four views, each made from its case of the session's state.
 // They reach QML as values: `session.phase.blockName`.
@@ -94,13 +94,7 @@ public:
     bool operator==(const WorkoutCompleteRow&) const = default;
 };
 
-/// The rows as QML reads them: a list of values.
-struct WorkoutCompleteRowList {
-    Q_GADGET
-    QML_FOREIGN(QList<kinora::qt::WorkoutCompleteRow>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(kinora::qt::WorkoutCompleteRow)
-};
+KINORA_VALUE_LIST(WorkoutCompleteRowList, kinora::qt::WorkoutCompleteRow)
 
 /// The completion view: the workout's name and its summary (time, exercises, body area, focus).
 struct WorkoutCompleteView {
