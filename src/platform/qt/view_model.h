@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <any>
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +25,16 @@ namespace kinora::qt {
 void attachStore(QObject& engine, Store& store);
 /// The store of the engine that created `object`; throws when there is none.
 Store& storeOf(const QObject& object);
+
+/// A value of the core as the property type `T` takes it: text as a QString, the rest converted.
+template <class T, class U>
+T propertyValue(const U& value) {
+    if constexpr (std::same_as<T, QString> && std::same_as<U, std::string>) {
+        return QString::fromStdString(value);
+    } else {
+        return static_cast<T>(value);
+    }
+}
 
 /// One observation held by a view model; re-pointing it (a new key) drops the old one.
 class Observation {
@@ -86,6 +98,23 @@ protected:
         member = std::forward<U>(value);
         emit(static_cast<Owner*>(this)->*signal)();
         return true;
+    }
+
+    /// Feeds the property `member` from `provider` until the next restart: the property takes the
+    /// selected part of the provider's value now and whenever that part changes, and `signal` is
+    /// emitted only then. The selector is a function of the value or a pointer to one of its
+    /// fields; without one the property takes the value itself. Text of the core becomes a
+    /// QString. `KINORA_BIND(name, provider, selector)` names the member and the signal.
+    template <class T, class Owner, class P, class Selector>
+    void bind(T& member, void (Owner::*signal)(), const P& provider, Selector selector) {
+        observe(select(provider,
+                       [selector](const auto& value) { return propertyValue<T>(std::invoke(selector, value)); }),
+                [this, &member, signal](const T& value) { assign(member, value, signal); });
+    }
+    template <class T, class Owner, class P>
+    void bind(T& member, void (Owner::*signal)(), const P& provider) {
+        observe(provider,
+                [this, &member, signal](const auto& value) { assign(member, propertyValue<T>(value), signal); });
     }
 
     /// A key property changed: restarts the observations once the model is complete.

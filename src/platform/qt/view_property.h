@@ -2,8 +2,9 @@
 
 // One-line properties for view models, read by moc like hand-written ones. Each declares the
 // Q_PROPERTY, its getter, its change signal and its member `name_` (initialised with the optional
-// last arguments); a view model sets the member with `assign(name_, value, &Self::nameChanged)`,
-// which emits only on a change. The macros leave the class in a private section, so they come
+// last arguments). A view model feeds a property from the store in one line in `start()`,
+// `KINORA_BIND(name, provider, selector)`, or sets the member itself with
+// `assign(name_, value, &Self::nameChanged)`; either emits only on a change. The macros leave the class in a private section, so they come
 // first in the class, right after Q_OBJECT and the QML registration. Name the base class in
 // full (`kinora::qt::ViewModel`): the QML type tooling links a type to its base by that name.
 //
@@ -14,6 +15,7 @@
 //         KINORA_READONLY_PROPERTY(QString, timeLeft)
 //     public:
 //         ...
+//         void start() override { KINORA_BIND(timeLeft, timerControllerProvider(seconds_), &TimerModel::timeLeft); }
 
 #include <type_traits>
 
@@ -50,3 +52,7 @@ public:                                             \
     static Type name() { return value; }            \
                                                     \
 private:
+
+/// Feeds the read-only property `name` from a provider, and a selector of its value when given
+/// (`ViewModel::bind`), until the observations restart.
+#define KINORA_BIND(name, ...) bind(name##_, &std::remove_pointer_t<decltype(this)>::name##Changed, __VA_ARGS__)

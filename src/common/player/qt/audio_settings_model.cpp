@@ -5,16 +5,13 @@
 namespace kinora::qt {
 
 void AudioSettingsModel::start() {
-    if (!player_.isEmpty()) {
-        observe(audioSettingsControllerFamily(player_.toStdString()),
-                [this](const AudioSettings& settings) { show(settings); });
+    if (player_.isEmpty()) {
+        return;
     }
-}
-
-void AudioSettingsModel::show(const AudioSettings& settings) {
-    assign(audioName_, settings.audioName, &AudioSettingsModel::audioNameChanged);
-    assign(timingCues_, settings.timingCues, &AudioSettingsModel::timingCuesChanged);
-    assign(formTips_, settings.formTips, &AudioSettingsModel::formTipsChanged);
+    const auto settings = audioSettingsControllerFamily(player_.toStdString());
+    KINORA_BIND(audioName, settings, &AudioSettings::audioName);
+    KINORA_BIND(timingCues, settings, &AudioSettings::timingCues);
+    KINORA_BIND(formTips, settings, &AudioSettings::formTips);
 }
 
 AudioSettingsController* AudioSettingsModel::settings() {

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "common/player/audio_settings.h"
 #include "platform/qt/view_model.h"
 
 namespace kinora {
@@ -35,7 +34,6 @@ protected:
     void start() override;
 
 private:
-    void show(const AudioSettings& settings);
     AudioSettingsController* settings();
 };
 

@@ -5,9 +5,8 @@
 namespace kinora::qt {
 
 void PlayerCountdownModel::start() {
-    observe(select(timerControllerProvider(seconds_),
-                   [](const TimerModel& model) { return model.timerState == TimerState::started; }),
-            [this](bool playing) { assign(playing_, playing, &PlayerCountdownModel::playingChanged); });
+    KINORA_BIND(playing, timerControllerProvider(seconds_),
+                [](const TimerModel& model) { return model.timerState == TimerState::started; });
 }
 
 }  // namespace kinora::qt

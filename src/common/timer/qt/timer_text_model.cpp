@@ -5,10 +5,7 @@
 namespace kinora::qt {
 
 void TimerTextModel::start() {
-    observe(select(timerControllerProvider(seconds_), [](const TimerModel& model) { return model.timeLeft; }),
-            [this](const std::string& timeLeft) {
-                assign(timeLeft_, QString::fromStdString(timeLeft), &TimerTextModel::timeLeftChanged);
-            });
+    KINORA_BIND(timeLeft, timerControllerProvider(seconds_), &TimerModel::timeLeft);
 }
 
 }  // namespace kinora::qt

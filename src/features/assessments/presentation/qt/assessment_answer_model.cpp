@@ -2,12 +2,27 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/async/local_clock.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
 #include "platform/qt/record_handle.h"
 
 namespace kinora::qt {
+
+namespace {
+
+/// The place of the chosen answer among the choices, -1 when none is chosen or it is not one of them.
+int indexOf(const std::vector<AvailableAssessmentValue>& choices,
+            const std::optional<AvailableAssessmentValue>& chosen) {
+    if (!chosen) {
+        return -1;
+    }
+    const auto found = std::find(choices.begin(), choices.end(), *chosen);
+    return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
+}
+
+}  // namespace
 
 AssessmentAnswerModel::AssessmentAnswerModel(QObject* parent) : ViewModel(parent), values_(this) {}
 
@@ -19,8 +34,14 @@ void AssessmentAnswerModel::start() {
         assign(hasAnswer_, false, &AssessmentAnswerModel::hasAnswerChanged);
         return;
     }
-    observe(assessmentConfirmControllerProvider(*record_),
-            [this](const AssessmentConfirmState& state) { onState(state); });
+    const auto controller = assessmentConfirmControllerProvider(*record_);
+    KINORA_BIND(currentIndex, controller,
+                [choices = record_->availableAssessmentValues](const AssessmentConfirmState& state) {
+                    return indexOf(choices, state.currentAvailableAssessmentValue);
+                });
+    KINORA_BIND(hasAnswer, controller,
+                [](const AssessmentConfirmState& state) { return state.currentAvailableAssessmentValue.has_value(); });
+    observe(controller, [this](const AssessmentConfirmState& state) { onState(state); });
 }
 
 void AssessmentAnswerModel::showAssessment() {
@@ -40,16 +61,6 @@ void AssessmentAnswerModel::showAssessment() {
 }
 
 void AssessmentAnswerModel::onState(const AssessmentConfirmState& state) {
-    const auto& choices = record_->availableAssessmentValues;
-    const auto& current = state.currentAvailableAssessmentValue;
-    int index = -1;
-    if (current) {
-        if (const auto found = std::find(choices.begin(), choices.end(), *current); found != choices.end()) {
-            index = static_cast<int>(found - choices.begin());
-        }
-    }
-    assign(currentIndex_, index, &AssessmentAnswerModel::currentIndexChanged);
-    assign(hasAnswer_, current.has_value(), &AssessmentAnswerModel::hasAnswerChanged);
     // Only changes count: the state found when the input appears is where the sliders start anyway.
     const bool seen = std::exchange(seenState_, true);
     if (seen && (state.isFirstSideConfirmed() || state.isEmpty())) {

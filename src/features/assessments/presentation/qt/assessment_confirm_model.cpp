@@ -12,7 +12,6 @@
 #include "navigation/router_provider.h"
 #include "navigation/routes.h"
 #include "persistence/module_keys_manager.h"
-#include "platform/qt/qml_value.h"
 #include "platform/qt/record_handle.h"
 #include "theme/color_theme.h"
 #include "services/exit.h"
@@ -22,32 +21,20 @@ namespace kinora::qt {
 
 namespace {
 
-/// What the screen draws from the state and the theme: whether an answer is chosen, whether the
-/// first one is stored (it names the side), whether a submission runs, and the side word's colour.
-struct Shown {
-    bool hasCurrent = false;
-    bool leftConfirmed = false;
-    bool submitting = false;
-    bool operator==(const Shown&) const = default;
-};
-
 using Answers = std::tuple<std::optional<AvailableAssessmentValue>,
                            std::optional<AvailableAssessmentValue>,
                            std::optional<AvailableAssessmentValue>>;
 
-/// The start page whose secondary completion button leaves the module instead of showing the list.
-constexpr const char* kAssessmentStartPage = "assessment";
+/// Whether the module opened at an assessment: the secondary completion button leaves the module
+/// then, instead of showing the list.
+bool startsAtAssessment(const ModuleKeys& keys) { return keys.startingPage == "assessment"; }
 
 }  // namespace
 
 void AssessmentConfirmModel::start() {
-    observe(select(moduleKeysManagerProvider, [](const ModuleKeys& keys) { return keys.startingPage; }),
-            [this](const std::string& startingPage) {
-                startingPage_ = startingPage;
-                assign(secondaryLabel_,
-                       startingPage == kAssessmentStartPage ? QStringLiteral("GO BACK") : QStringLiteral("SEE ALL"),
-                       &AssessmentConfirmModel::secondaryLabelChanged);
-            });
+    KINORA_BIND(secondaryLabel, moduleKeysManagerProvider, [](const ModuleKeys& keys) {
+        return startsAtAssessment(keys) ? QStringLiteral("GO BACK") : QStringLiteral("SEE ALL");
+    });
     std::optional<InitialAssessmentsConfirm> record = RecordHandle<InitialAssessmentsConfirm>::unwrap(initial_);
     show(record ? record : pageValue<InitialAssessmentsConfirm>());
 }
@@ -59,8 +46,6 @@ void AssessmentConfirmModel::show(std::optional<InitialAssessmentsConfirm> recor
         nextSubAssessment_ = nextSubAssessment(*confirm_->primaryAssessment, confirm_->assessment);
     }
     const Assessment* assessment = confirm_ ? &confirm_->assessment : nullptr;
-    assign(assessment_, assessment ? toQml(*assessment).toMap() : QVariantMap{},
-           &AssessmentConfirmModel::assessmentChanged);
     assign(label_, assessment ? QString::fromStdString(assessment->label) : QString(),
            &AssessmentConfirmModel::labelChanged);
     assign(videoUrl_, assessment ? QString::fromStdString(assessment->assessmentVideo) : QString(),
@@ -95,21 +80,20 @@ void AssessmentConfirmModel::observeController() {
         return;
     }
     const auto controller = assessmentConfirmControllerProvider(confirm_->assessment);
-    observe(select(controller,
-                   [](const AssessmentConfirmState& state) {
-                       return Shown{.hasCurrent = state.currentAvailableAssessmentValue.has_value(),
-                                    .leftConfirmed = state.leftAvailableAssessmentValue.has_value(),
-                                    .submitting = state.value.isLoading()};
-                   }),
-            [this](const Shown& shown) {
-                assign(canConfirm_, shown.hasCurrent && !shown.submitting, &AssessmentConfirmModel::canConfirmChanged);
-                assign(submitting_, shown.submitting, &AssessmentConfirmModel::submittingChanged);
-                const Argb sideColour = store().read(colorThemeNotifierProvider).assessments.value;
-                setQuestion(shown.leftConfirmed, sideColour);
-            });
+    KINORA_BIND(canConfirm, controller, [](const AssessmentConfirmState& state) {
+        return state.currentAvailableAssessmentValue.has_value() && !state.value.isLoading();
+    });
+    KINORA_BIND(submitting, controller, [](const AssessmentConfirmState& state) { return state.value.isLoading(); });
+    // The question names the side to answer in the theme's colour: it follows both.
+    const auto leftConfirmed = [](const AssessmentConfirmState& state) {
+        return state.leftAvailableAssessmentValue.has_value();
+    };
+    observe(select(controller, leftConfirmed), [this](bool left) {
+        setQuestion(left, store().read(colorThemeNotifierProvider).assessments.value);
+    });
     observe(select(colorThemeNotifierProvider, [](const ColorTheme& theme) { return theme.assessments.value; }),
-            [this, controller](Argb sideColour) {
-                setQuestion(store().read(controller).leftAvailableAssessmentValue.has_value(), sideColour);
+            [this, controller, leftConfirmed](Argb sideColour) {
+                setQuestion(leftConfirmed(store().read(controller)), sideColour);
             });
 
     const bool bilateral = confirm_->assessment.isBilateral;
@@ -178,7 +162,7 @@ void AssessmentConfirmModel::primaryAction() {
 }
 
 void AssessmentConfirmModel::secondaryAction() {
-    if (startingPage_ == kAssessmentStartPage) {
+    if (startsAtAssessment(store().read(moduleKeysManagerProvider))) {
         exitSDK(store());
     } else {
         routerPopUntil(*store().read(routerProvider), routes::assessments.path);

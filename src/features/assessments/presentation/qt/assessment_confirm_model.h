@@ -3,11 +3,9 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-#include <string>
 
 #include "features/assessments/domain/initial_assessments_confirm.h"
 #include "platform/qt/view_model.h"
@@ -31,9 +29,7 @@ class AssessmentConfirmModel : public kinora::qt::ViewModel {
     KINORA_KEY_PROPERTY(QVariant, initial, setInitial)
 
     KINORA_READONLY_PROPERTY(bool, ready, false)
-    /// The assessment to answer, as a map of its fields.
-    KINORA_READONLY_PROPERTY(QVariantMap, assessment)
-    /// Its name and video.
+    /// The name and video of the assessment to answer.
     KINORA_READONLY_PROPERTY(QString, label)
     KINORA_READONLY_PROPERTY(QString, videoUrl)
     /// The same assessment as a `RecordHandle<Assessment>`, for the answer inputs.
@@ -78,7 +74,6 @@ private:
 
     std::optional<InitialAssessmentsConfirm> confirm_;
     std::optional<Assessment> nextSubAssessment_;
-    std::string startingPage_;
     Subscription answersReaction_;
     Subscription outcomeReaction_;
 };

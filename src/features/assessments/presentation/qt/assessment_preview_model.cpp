@@ -5,7 +5,6 @@
 #include "features/assessments/presentation/controllers/assessment_preview_screen_controller.h"
 #include "navigation/router_provider.h"
 #include "navigation/routes.h"
-#include "platform/qt/qml_value.h"
 
 namespace kinora::qt {
 
@@ -21,7 +20,7 @@ void AssessmentPreviewModel::start() {
         show(preview, [this](const InitialAssessmentsConfirm& shown) {
             if (confirm_ != shown) {
                 confirm_ = shown;
-                assign(assessment_, toQml(shown.assessment).toMap(), &AssessmentPreviewModel::assessmentChanged);
+                assign(assessment_, AssessmentPreviewView::of(shown.assessment), &AssessmentPreviewModel::assessmentChanged);
             }
         });
     });

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 #include "features/assessments/domain/initial_assessments_confirm.h"
+#include "features/assessments/presentation/qt/assessment_preview_view.h"
 #include "platform/qt/load_state.h"
 
 namespace kinora::qt {
@@ -17,8 +17,8 @@ namespace kinora::qt {
 class AssessmentPreviewModel : public kinora::qt::LoadingViewModel {
     Q_OBJECT
     QML_ELEMENT
-    /// The assessment to answer, as a map of its fields (empty until loaded).
-    KINORA_READONLY_PROPERTY(QVariantMap, assessment)
+    /// The assessment to answer (empty until loaded).
+    KINORA_READONLY_PROPERTY(kinora::qt::AssessmentPreviewView, assessment)
 
 public:
     using LoadingViewModel::LoadingViewModel;

@@ -13,8 +13,7 @@ void AssessmentsListModel::start() {
     observe(assessmentsListControllerProvider, [this](const Loadable<std::vector<Assessment>>& list) {
         show(list, [this](const std::vector<Assessment>& shown) { assessments_.setRecords(shown); });
     });
-    observe(completedAssesmentCountProvider,
-            [this](int count) { assign(completedCount_, count, &AssessmentsListModel::completedCountChanged); });
+    KINORA_BIND(completedCount, completedAssesmentCountProvider);
 }
 
 void AssessmentsListModel::openAssessment(qint64 id) {

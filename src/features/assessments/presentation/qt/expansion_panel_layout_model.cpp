@@ -10,16 +10,12 @@ namespace kinora::qt {
 ExpansionPanelLayoutModel::ExpansionPanelLayoutModel(QObject* parent)
     : QObject(parent), elements_([](const ExpansionPanelRow& row) { return row.slot; }, this) {}
 
-void ExpansionPanelLayoutModel::setExpanded(const QVariantList& expanded) {
+void ExpansionPanelLayoutModel::setExpanded(const QList<bool>& expanded) {
     if (expanded == expanded_) {
         return;
     }
     expanded_ = expanded;
-    std::vector<bool> flags;
-    flags.reserve(static_cast<std::size_t>(expanded.size()));
-    for (const QVariant& flag : expanded) {
-        flags.push_back(flag.toBool());
-    }
+    const std::vector<bool> flags(expanded.begin(), expanded.end());
     std::vector<ExpansionPanelRow> rows;
     for (const auto& element : layoutExpansionPanels(reinterpret_cast<std::uintptr_t>(this), flags)) {
         rows.push_back({.isGap = element.kind == ExpansionPanelElement<std::uintptr_t>::Kind::gap,

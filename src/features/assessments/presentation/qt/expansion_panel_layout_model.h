@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 
 #include <string>
@@ -32,21 +32,21 @@ struct ExpansionPanelRow {
 class ExpansionPanelLayoutModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
+    Q_PROPERTY(QList<bool> expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
     Q_PROPERTY(kinora::qt::RecordListModelBase* elements READ elements CONSTANT)
 
 public:
     explicit ExpansionPanelLayoutModel(QObject* parent = nullptr);
 
-    QVariantList expanded() const { return expanded_; }
-    void setExpanded(const QVariantList& expanded);
+    QList<bool> expanded() const { return expanded_; }
+    void setExpanded(const QList<bool>& expanded);
     RecordListModelBase* elements() { return &elements_; }
 
 signals:
     void expandedChanged();
 
 private:
-    QVariantList expanded_;
+    QList<bool> expanded_;
     RecordListModel<ExpansionPanelRow> elements_;
 };
 

@@ -1,10 +1,15 @@
 #include "features/dashboard/presentation/qt/dashboard_model.h"
 
 #include "features/dashboard/presentation/dashboard_tiles.h"
-#include "platform/qt/qml_value.h"
 
 namespace kinora::qt {
 
-QVariantList DashboardModel::tiles() { return toQml(dashboardTiles()).toList(); }
+QList<DashboardTileView> DashboardModel::tiles() {
+    QList<DashboardTileView> tiles;
+    for (const ListTileData& tile : dashboardTiles()) {
+        tiles.push_back(DashboardTileView::of(tile));
+    }
+    return tiles;
+}
 
 }  // namespace kinora::qt

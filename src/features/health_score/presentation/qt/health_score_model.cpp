@@ -1,22 +1,15 @@
 #include "features/health_score/presentation/qt/health_score_model.h"
 
-#include <QColor>
-#include <QVariantMap>
-
-#include "features/health_score/presentation/controllers/flag_color.h"
 #include "features/health_score/presentation/controllers/health_score_controller.h"
 
 namespace kinora::qt {
 
 namespace {
 
-QVariantList rowsOf(const std::vector<UserBodyFlag>& flags) {
-    QVariantList rows;
+QList<BodyFlagView> rowsOf(const std::vector<UserBodyFlag>& flags) {
+    QList<BodyFlagView> rows;
     for (const UserBodyFlag& flag : flags) {
-        rows.push_back(QVariantMap{
-            {"label", QString::fromStdString(flag.label)},
-            {"color", QColor::fromRgba(flagColor(flag.status))},
-        });
+        rows.push_back(BodyFlagView::of(flag));
     }
     return rows;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 
+#include "features/health_score/presentation/qt/body_flag_view.h"
 #include "platform/qt/load_state.h"
 
 namespace kinora::qt {
@@ -15,7 +16,7 @@ class HealthScoreModel : public kinora::qt::LoadingViewModel {
     Q_OBJECT
     QML_ELEMENT
     KINORA_READONLY_PROPERTY(int, score)
-    KINORA_READONLY_PROPERTY(QVariantList, bodyFlags)
+    KINORA_READONLY_PROPERTY(QList<kinora::qt::BodyFlagView>, bodyFlags)
     KINORA_READONLY_PROPERTY(int, totalBodyFlags)
 
 public:

@@ -12,7 +12,7 @@ import Kinora
 SessionBuilderFrame {
     id: root
 
-    /// The questions: maps of their fields plus `enabled`.
+    /// The questions as their tiles show them, each with `enabled`.
     required property var questions
     required property bool valid
     // Part of the tile list's identity: a new session starts with every tile closed.

@@ -2,7 +2,6 @@
 
 #include "features/workout/presentation/builder/controllers/buildr_session_input_controller.h"
 #include "features/workout/presentation/controllers/workout_actions.h"
-#include "platform/qt/qml_value.h"
 
 namespace kinora::qt {
 
@@ -10,17 +9,14 @@ void BuildrSessionInputModel::start() {
     observe(buildrSessionInputControllerProvider, [this](const Loadable<std::vector<WorkoutQuestion>>& value) {
         show(value, [this](const std::vector<WorkoutQuestion>& questions) { showQuestions(questions); });
     });
-    observe(validWorkoutBuildrProvider,
-            [this](bool valid) { assign(valid_, valid, &BuildrSessionInputModel::validChanged); });
+    KINORA_BIND(valid, validWorkoutBuildrProvider);
 }
 
 void BuildrSessionInputModel::showQuestions(const std::vector<WorkoutQuestion>& questions) {
     shown_ = questions;
-    QVariantList rows;
+    QList<WorkoutQuestionView> rows;
     for (std::size_t index = 0; index < questions.size(); ++index) {
-        QVariantMap question = toQml(questions[index]).toMap();
-        question.insert(QStringLiteral("enabled"), isQuestionEnabled(questions, index));
-        rows.push_back(question);
+        rows.push_back(WorkoutQuestionView::of(questions[index], isQuestionEnabled(questions, index)));
     }
     assign(questions_, rows, &BuildrSessionInputModel::questionsChanged);
 }

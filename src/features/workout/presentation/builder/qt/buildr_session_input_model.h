@@ -1,23 +1,24 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantList>
+#include <QList>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
 #include "features/workout/domain/workout_question.h"
+#include "features/workout/presentation/builder/qt/workout_question_view.h"
 #include "platform/qt/load_state.h"
 
 namespace kinora::qt {
 
 /// The session builder as its screen shows it: which view (a reload keeps the questions shown),
-/// the four questions (each a map of its fields plus `enabled`, whether its tile opens), and
+/// the four questions (each with `enabled`, whether its tile opens), and
 /// whether "BUILD SESSION" is enabled.
 class BuildrSessionInputModel : public kinora::qt::LoadingViewModel {
     Q_OBJECT
     QML_ELEMENT
-    KINORA_READONLY_PROPERTY(QVariantList, questions)
+    KINORA_READONLY_PROPERTY(QList<kinora::qt::WorkoutQuestionView>, questions)
     KINORA_READONLY_PROPERTY(bool, valid, false)
 
 public:

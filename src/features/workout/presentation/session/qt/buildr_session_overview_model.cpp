@@ -3,7 +3,6 @@
 #include "features/workout/presentation/controllers/workout_actions.h"
 #include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
 #include "features/workout/presentation/session/controllers/workout_overview_facts.h"
-#include "platform/qt/qml_value.h"
 
 namespace kinora::qt {
 
@@ -25,7 +24,7 @@ void BuildrSessionOverviewModel::showFacts() {
     if (!workout_) {
         return;
     }
-    assign(facts_, toQml(workoutOverviewFacts(*workout_, exerciseCount_)).toMap(),
+    assign(facts_, WorkoutOverviewFactsView::of(workoutOverviewFacts(*workout_, exerciseCount_)),
            &BuildrSessionOverviewModel::factsChanged);
     assign(hasWorkout_, true, &BuildrSessionOverviewModel::hasWorkoutChanged);
 }

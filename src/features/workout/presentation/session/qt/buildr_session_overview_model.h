@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -9,6 +8,7 @@
 
 #include "features/workout/domain/workout.h"
 #include "features/workout/presentation/session/controllers/workout_overview_rows.h"
+#include "features/workout/presentation/session/qt/workout_overview_facts_view.h"
 #include "platform/qt/record_list_model.h"
 #include "platform/qt/view_model.h"
 
@@ -22,7 +22,7 @@ class BuildrSessionOverviewModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     KINORA_READONLY_PROPERTY(bool, hasWorkout, false)
-    KINORA_READONLY_PROPERTY(QVariantMap, facts)
+    KINORA_READONLY_PROPERTY(kinora::qt::WorkoutOverviewFactsView, facts)
     Q_PROPERTY(kinora::qt::RecordListModelBase* rows READ rows CONSTANT)
 
 public:

@@ -2,27 +2,27 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "features/workout/presentation/session/controllers/workout_session_controller.h"
 #include "features/workout/presentation/session/controllers/workout_session_state.h"
+#include "features/workout/presentation/session/qt/workout_session_views.h"
 #include "platform/qt/view_model.h"
 
 namespace kinora::qt {
 
 /// The workout player for its screen: which view to show (`view`: "phase", "comingUp",
-/// "exercise", "complete" or "unavailable"), the texts of each view (a view's map changes only
+/// "exercise", "complete" or "unavailable"), the texts of each view (a view's value changes only
 /// while that view is shown, so a view that is going never reads another's), and what its
 /// controls do. Observing it keeps the session alive: the session ends when the screen goes.
 class WorkoutSessionModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     KINORA_READONLY_PROPERTY(QString, view)
-    KINORA_READONLY_PROPERTY(QVariantMap, phase)
-    KINORA_READONLY_PROPERTY(QVariantMap, comingUp)
-    KINORA_READONLY_PROPERTY(QVariantMap, exercise)
-    KINORA_READONLY_PROPERTY(QVariantMap, complete)
+    KINORA_READONLY_PROPERTY(kinora::qt::WorkoutPhaseView, phase)
+    KINORA_READONLY_PROPERTY(kinora::qt::WorkoutComingUpView, comingUp)
+    KINORA_READONLY_PROPERTY(kinora::qt::WorkoutExerciseView, exercise)
+    KINORA_READONLY_PROPERTY(kinora::qt::WorkoutCompleteView, complete)
 
 public:
     using ViewModel::ViewModel;
