@@ -4,9 +4,10 @@
 // Q_PROPERTY, its getter, its change signal and its member `name_` (initialised with the optional
 // last arguments). A view model feeds a property from the store in one line in `start()`,
 // `KINORA_BIND(name, provider, selector)`, or sets the member itself with
-// `assign(name_, value, &Self::nameChanged)`; either emits only on a change. The macros leave the class in a private section, so they come
-// first in the class, right after Q_OBJECT and the QML registration. Name the base class in
-// full (`kinora::qt::ViewModel`): the QML type tooling links a type to its base by that name.
+// `assign(name_, value, &Self::nameChanged)`; either emits only on a change. The macros leave the
+// class in a private section, so they come first in the class, right after Q_OBJECT and the QML
+// registration. Name the base class in full (`kinora::qt::ViewModel`): the QML type tooling
+// links a type to its base by that name.
 //
 //     class TimerTextModel : public kinora::qt::ViewModel {
 //         Q_OBJECT
