@@ -11,7 +11,7 @@ Item {
     /// What the button does, for screen readers ("Instructions", "Sound settings"); by default
     /// the picture's name ("assets/icon_info.svg" reads "info").
     property string label: icon.replace(/^.*\//, "").replace(/\.svg$/, "").replace(/^icon_/, "").replace(/_/g, " ")
-    property real size: 35
+    property real size: Theme.iconSizeL
     property real inset: 0
     property color iconColor: Theme.iconsColor
     property var tapAction: null

@@ -107,6 +107,12 @@ QColor ThemeModel::legible(const QColor& colour, const QColor& background, bool 
 
 QColor ThemeModel::readableOn(const QColor& colour) const { return QColor::fromRgba(kinora::readableOn(colour.rgba())); }
 
+QColor ThemeModel::tint(const QColor& colour, qreal opacity) const {
+    QColor tinted = colour;
+    tinted.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
+    return tinted;
+}
+
 QFont ThemeModel::withWeight(const QFont& font, int weight) const {
     QFont changed = font;
     changed.setWeight(static_cast<QFont::Weight>(qBound(100, weight, 900)));

@@ -121,7 +121,7 @@ Popup {
                     AssessmentIconStatus {
                         x: parent.width - diameter * 0.7
                         y: -diameter * 0.3
-                        diameter: 35
+                        diameter: Theme.iconSizeL
                     }
                 }
 
@@ -186,7 +186,7 @@ Popup {
                 Rectangle {
                     anchors.fill: parent
                     radius: parent.radius
-                    color: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.12)
+                    color: Theme.tint(Theme.assessments, 0.12)
                     opacity: secondaryTap.pressed ? 1 : 0
                 }
 

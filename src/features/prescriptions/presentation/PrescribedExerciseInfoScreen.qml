@@ -35,7 +35,7 @@ Rectangle {
     }
 
     objectName: "prescribed-exercise-info"
-    color: Qt.rgba(Theme.prescriptions.r, Theme.prescriptions.g, Theme.prescriptions.b, 0.1)
+    color: Theme.tint(Theme.prescriptions, 0.1)
 
     Rectangle {
         id: sheet

@@ -80,7 +80,7 @@ Item {
                 opacity: tap.pressed ? 1 : 0
 
                 Behavior on opacity {
-                    NumberAnimation { duration: 150 }
+                    NumberAnimation { duration: Theme.pressDuration }
                 }
 
                 Rectangle {
@@ -98,7 +98,7 @@ Item {
                 height: Math.max(48, headerLoader.item ? (headerLoader.item as Item).implicitHeight : 0)
 
                 Behavior on height {
-                    NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
+                    NumberAnimation { duration: Theme.expandDuration; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
                 }
 
                 Loader {
@@ -116,8 +116,8 @@ Item {
             // outgoing one does the reverse.
             Item {
                 id: statusIcon
-                width: 35
-                height: 35
+                width: Theme.iconSizeL
+                height: Theme.iconSizeL
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacingS
                 anchors.verticalCenter: parent.verticalCenter
@@ -166,7 +166,7 @@ Item {
             clip: true
 
             Behavior on height {
-                NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
+                NumberAnimation { duration: Theme.expandDuration; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
             }
 
             Loader {
@@ -184,7 +184,7 @@ Item {
                     : 1 - Theme.fastOutSlowIn(Math.min(1, (1 - fade) / 0.6))
 
                 Behavior on fade {
-                    NumberAnimation { duration: 200 }
+                    NumberAnimation { duration: Theme.expandDuration }
                 }
             }
         }

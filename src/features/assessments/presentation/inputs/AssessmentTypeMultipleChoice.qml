@@ -66,7 +66,7 @@ Flickable {
                     width: (grid.width - grid.columnSpacing) / 2 // qmllint disable unqualified
                     height: 80
                     radius: Theme.bigRadius
-                    color: chosen ? Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1) : Theme.surfaceColor
+                    color: chosen ? Theme.tint(Theme.assessments, 0.1) : Theme.surfaceColor
                     // The outline gives every answer a visible button shape (3:1 on white).
                     border.width: chosen ? 2 : 1
                     border.color: Theme.legible(Theme.assessments, Theme.surfaceColor, true)
