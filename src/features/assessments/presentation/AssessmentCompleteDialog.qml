@@ -6,7 +6,7 @@ import Kinora
 // video with a check mark between two decorative tabs, then an optional primary button and a
 // secondary text button. A tap on the backdrop does not close it; the actions given decide what
 // closes it.
-Popup {
+ModalFrame {
     id: root
 
     property string title
@@ -19,21 +19,7 @@ Popup {
     property string videoUrl
     readonly property bool hasPrimary: typeof primaryAction === "function"
 
-    parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    modal: true
-    dim: true
     closePolicy: Popup.CloseOnEscape
-    padding: 0
-
-    Overlay.modal: Rectangle {
-        color: Theme.scrimColor
-    }
-
-    background: Item {}
 
     contentItem: Item { // qmllint disable deferred-property-id
         objectName: "assessment-complete-dialog"
