@@ -1,8 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kinora
-
-// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
-// so those lines carry "qmllint disable unqualified".
 
 // One panel of a CustomExpansionPanelList: a beige card whose header row (the header view and a
 // status icon) is one tap target, and whose body opens below it while the panel is expanded.
@@ -132,7 +131,7 @@ Item {
                         id: icon
 
                         required property var modelData
-                        property real shown: root.isExpanded === modelData.open ? 1 : 0 // qmllint disable unqualified
+                        property real shown: root.isExpanded === modelData.open ? 1 : 0
 
                         objectName: modelData.name
                         anchors.fill: parent
