@@ -1,9 +1,9 @@
 import QtQuick
 import Kinora
 
-// A white circle with a soft shadow and a tinted SVG picture in it. A tap runs `tapAction`; with
-// a `doubleTapAction` a double tap runs that instead, and a single tap waits until it is clear
-// that no second tap follows.
+// A white circle with a soft shadow and a tinted SVG picture in it. A tap emits `tapped`; with a
+// `doubleTapAction` a double tap runs that instead, and a single tap waits until it is clear that
+// no second tap follows.
 Item {
     id: root
 
@@ -14,7 +14,6 @@ Item {
     property real size: Theme.iconSizeL
     property real inset: 0
     property color iconColor: Theme.iconsColor
-    property var tapAction: null
     property var doubleTapAction: null
 
     signal tapped()
@@ -57,12 +56,7 @@ Item {
     TapSequence {
         id: taps
         waitsForDoubleTap: typeof root.doubleTapAction === "function"
-        onTapped: {
-            root.tapped()
-            const act = root.tapAction
-            if (typeof act === "function")
-                act()
-        }
+        onTapped: root.tapped()
         onDoubleTapped: {
             root.doubleTapped()
             const act = root.doubleTapAction

@@ -14,7 +14,7 @@ CircleIconButton {
     icon: "assets/icon_arrow_back.svg"
     size: Theme.iconSizeL
     inset: 0
-    tapAction: function() {
+    onTapped: {
         if (root.popsPage)
             KinoraNavigation.pop()
         else

@@ -8,5 +8,5 @@ CircleIconButton {
     icon: "assets/icon_close.svg"
     size: Theme.iconSizeL
     inset: 0
-    tapAction: function() { KinoraNavigation.exit() }
+    onTapped: KinoraNavigation.exit()
 }

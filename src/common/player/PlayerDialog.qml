@@ -55,7 +55,7 @@ ModalFrame {
             y: card.y - height * 0.25
             icon: "assets/icon_close.svg"
             label: "Close"
-            tapAction: function() {
+            onTapped: {
                 const act = root.closeAction
                 if (typeof act === "function")
                     act()

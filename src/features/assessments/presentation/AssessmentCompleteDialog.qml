@@ -15,9 +15,10 @@ ModalFrame {
     /// The primary button's action; without one the button is not shown.
     property var primaryAction: null
     property string secondaryLabel
-    property var secondaryAction: null
     property string videoUrl
     readonly property bool hasPrimary: typeof primaryAction === "function"
+
+    signal secondaryTapped()
 
     closePolicy: Popup.CloseOnEscape
 
@@ -156,9 +157,7 @@ ModalFrame {
                 Accessible.onPressAction: activate()
 
                 function activate() {
-                    const act = root.secondaryAction
-                    if (typeof act === "function")
-                        act()
+                    root.secondaryTapped()
                 }
 
                 Text {

@@ -72,7 +72,8 @@ StackedPageFrame {
 
             x: 24
             width: ListView.view.width - 48
-            tapAction: function() { root.assessmentTapped(rowKey) }
+            tappable: true
+            onTapped: root.assessmentTapped(rowKey) // qmllint disable unqualified
         }
     }
 }

@@ -82,7 +82,8 @@ Rectangle {
                         title: modelData.title
                         description: modelData.description
                         icon: modelData.icon
-                        tapAction: function() { KinoraNavigation.push(modelData.route) }
+                        tappable: true
+                        onTapped: KinoraNavigation.push(modelData.route)
                     }
                 }
             }

@@ -24,8 +24,8 @@ Rectangle {
             label: "get ready"
             seconds: root.player.seconds
             countdownColor: Theme.prescriptions
-            backAction: function() { root.player.setPreviousPrescribedExercise() }
-            nextAction: function() { root.player.showPrescribedExerciseInfo() }
+            onBackTapped: root.player.setPreviousPrescribedExercise()
+            onNextTapped: root.player.showPrescribedExerciseInfo()
         }
 
         Column {

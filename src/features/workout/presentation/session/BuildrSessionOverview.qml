@@ -66,7 +66,7 @@ Rectangle {
                     icon: "assets/icon_arrow_back.svg"
                     size: Theme.iconSizeL
                     Accessible.name: "Back"
-                    tapAction: function() { KinoraNavigation.pop() }
+                    onTapped: KinoraNavigation.pop()
                 }
             }
 

@@ -70,7 +70,7 @@ ModalFrame {
                 icon: "assets/icon_close.svg"
                 size: 32
                 Accessible.name: "Close the video"
-                tapAction: function() { root.close() }
+                onTapped: root.close()
             }
         }
     }
