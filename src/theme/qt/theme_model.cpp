@@ -16,7 +16,7 @@
 
 namespace kinora::qt {
 
-ThemeModel::ThemeModel() {
+ThemeModel::ThemeModel() : primary_(primaryFrom(kDefaultPrimaryColor)) {
     std::size_t index = 0;
     forEachField(TextStyles{}, [&](std::string_view, std::string_view, const TextStyle& style) {
         fonts_[index++] = toFont(style);
@@ -133,7 +133,7 @@ QColor ThemeModel::primaryFrom(const std::string& hex) {
     try {
         return QColor::fromRgba(fromHex(hex));
     } catch (const std::exception&) {
-        return QColor::fromRgba(0xFF3E66B9);
+        return QColor::fromRgba(fromHex(kDefaultPrimaryColor));
     }
 }
 

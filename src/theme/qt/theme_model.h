@@ -194,7 +194,7 @@ private:
     ColorTheme colors_ = DefaultColors::theme();
     std::array<QFont, 15> fonts_{};
     TextStyle labelMediumStyle_{};
-    QColor primary_ = QColor::fromRgba(0xFF3E66B9);
+    QColor primary_;
     bool appBarTransparent_ = false;
     QString fontFamily_ = QStringLiteral("Montserrat");
 };
