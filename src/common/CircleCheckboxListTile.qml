@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Kinora
 
 // A row with a title and a subtitle and, at the right, a round check box on a white circle. It
-// keeps no value of its own: a tap on the box calls `changeAction` with the new value.
+// keeps no value of its own: a tap on the box emits `toggled` with the new value.
 Item {
     id: root
 
@@ -11,7 +11,6 @@ Item {
     property string subtitle
     property color color: Theme.primary
     property bool value: false
-    property var changeAction: null
 
     signal toggled(bool value)
 
@@ -94,8 +93,5 @@ Item {
 
     function toggle() {
         toggled(!value)
-        const act = changeAction
-        if (typeof act === "function")
-            act(!value)
     }
 }

@@ -1,9 +1,9 @@
 import QtQuick
 import Kinora
 
-// A white circle with a soft shadow and a tinted SVG picture in it. A tap runs `tapAction`; with
-// a `doubleTapAction` a double tap runs that instead, and a single tap waits until it is clear
-// that no second tap follows.
+// A white circle with a soft shadow and a tinted SVG picture in it. A tap emits `tapped`; with a
+// `doubleTapAction` a double tap runs that instead, and a single tap waits until it is clear that
+// no second tap follows.
 Item {
     id: root
 
@@ -11,10 +11,9 @@ Item {
     /// What the button does, for screen readers ("Instructions", "Sound settings"); by default
     /// the picture's name ("assets/icon_info.svg" reads "info").
     property string label: icon.replace(/^.*\//, "").replace(/\.svg$/, "").replace(/^icon_/, "").replace(/_/g, " ")
-    property real size: 35
+    property real size: Theme.iconSizeL
     property real inset: 0
     property color iconColor: Theme.iconsColor
-    property var tapAction: null
     property var doubleTapAction: null
 
     signal tapped()
@@ -57,12 +56,7 @@ Item {
     TapSequence {
         id: taps
         waitsForDoubleTap: typeof root.doubleTapAction === "function"
-        onTapped: {
-            root.tapped()
-            const act = root.tapAction
-            if (typeof act === "function")
-                act()
-        }
+        onTapped: root.tapped()
         onDoubleTapped: {
             root.doubleTapped()
             const act = root.doubleTapAction

@@ -12,9 +12,9 @@ CircleIconButton {
     objectName: "custom-back-button"
     label: popsPage ? "Back" : "Close"
     icon: "assets/icon_arrow_back.svg"
-    size: 35
+    size: Theme.iconSizeL
     inset: 0
-    tapAction: function() {
+    onTapped: {
         if (root.popsPage)
             KinoraNavigation.pop()
         else

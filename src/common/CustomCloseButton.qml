@@ -6,7 +6,7 @@ CircleIconButton {
     objectName: "custom-close-button"
     label: "Close"
     icon: "assets/icon_close.svg"
-    size: 35
+    size: Theme.iconSizeL
     inset: 0
-    tapAction: function() { KinoraNavigation.exit() }
+    onTapped: KinoraNavigation.exit()
 }

@@ -4,21 +4,22 @@ import Kinora
 
 // A range slider from 0 to `maximum` in whole steps: a thick rounded track, its active part a
 // gradient into the primary colour, and round primary handles with a pair of arrows. Moving a
-// handle calls `draggingAction([first, second])`, releasing it `dragCompletedAction`.
+// handle emits `dragging([first, second])`, releasing it `dragCompleted`.
 // Given a single value (`values: [3]`) it is a plain slider: one handle, the active part from 0
-// up to it, and the actions receive `[value]`.
+// up to it, and the signals carry `[value]`.
 RangeSlider {
     id: root
 
     property var values: [0, 0]
     property real maximum: 100
-    property var draggingAction: null
-    property var dragCompletedAction: null
     readonly property real handleSize: 32
     readonly property bool single: values.length === 1
 
     /// What the slider sets, for screen readers.
     property string label: "Slider"
+
+    signal dragging(var values)
+    signal dragCompleted(var values)
 
     objectName: "custom-slider"
     Accessible.role: Accessible.Slider
@@ -35,15 +36,10 @@ RangeSlider {
     rightPadding: handleSize / 2
 
     function currentValues() { return single ? [second.value] : [first.value, second.value] }
-    function report(action) {
-        if (typeof action === "function")
-            action(currentValues())
-    }
-
-    first.onMoved: report(draggingAction)
-    second.onMoved: report(draggingAction)
-    first.onPressedChanged: if (!first.pressed) report(dragCompletedAction)
-    second.onPressedChanged: if (!second.pressed) report(dragCompletedAction)
+    first.onMoved: dragging(currentValues())
+    second.onMoved: dragging(currentValues())
+    first.onPressedChanged: if (!first.pressed) dragCompleted(currentValues())
+    second.onPressedChanged: if (!second.pressed) dragCompleted(currentValues())
 
     background: Rectangle { // qmllint disable deferred-property-id
         id: track

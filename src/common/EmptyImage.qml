@@ -8,7 +8,7 @@ Rectangle {
 
     objectName: "empty-image"
     radius: Theme.smallRadius
-    color: Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.5)
+    color: Theme.tint(Theme.kinoraBeige, 0.5)
 
     Image {
         anchors.fill: parent

@@ -9,7 +9,7 @@ StackedPageFrame {
     property string error
 
     objectName: "error-screen"
-    backgroundColor: Qt.rgba(Theme.red.r, Theme.red.g, Theme.red.b, 0.1)
+    backgroundColor: Theme.tint(Theme.red, 0.1)
     sheetTop: 200
     showFooter: true
     footerShadow: false

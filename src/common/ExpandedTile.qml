@@ -102,7 +102,7 @@ Item {
             clip: true
 
             Behavior on height {
-                NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
+                NumberAnimation { duration: Theme.expandDuration; easing.type: Easing.Bezier; easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1] }
             }
 
             Loader {

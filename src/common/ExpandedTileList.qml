@@ -1,8 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kinora
-
-// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
-// so those lines carry "qmllint disable unqualified".
 
 // A scrollable list of expandable cards of which at most `maxOpen` are open: opening one closes
 // the card opened before. `tile` makes card i; it is created with its `index` and its
@@ -37,7 +36,7 @@ ListView {
         height: card ? card.implicitHeight : 0
 
         Component.onCompleted: {
-            if (!root.tile) // qmllint disable unqualified
+            if (!root.tile)
                 return
             card = root.tile.createObject(slot, { index: slot.index, controller: cards.controllerAt(slot.index) })
             if (!card)

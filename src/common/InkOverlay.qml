@@ -13,6 +13,6 @@ Rectangle {
     opacity: pressed ? 1 : 0
 
     Behavior on opacity {
-        NumberAnimation { duration: 150 }
+        NumberAnimation { duration: Theme.pressDuration }
     }
 }

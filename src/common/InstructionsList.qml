@@ -1,8 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kinora
-
-// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
-// so those lines carry "qmllint disable unqualified".
 
 // Texts on a vertical timeline: a node at the left of each, joined by a thin line.
 Column {
@@ -21,7 +20,7 @@ Column {
             required property int index
             required property string modelData
 
-            width: root.width // qmllint disable unqualified
+            width: root.width
             height: Math.max(label.implicitHeight + 2 * Theme.spacingL, 2 * Theme.spacingL)
 
             // The line to the previous and to the next node.
@@ -30,7 +29,7 @@ Column {
                 width: 1
                 y: row.index === 0 ? parent.height / 2 : 0
                 height: (row.index === 0 ? parent.height / 2 : parent.height)
-                    - (row.index === root.texts.length - 1 ? parent.height / 2 : 0) // qmllint disable unqualified
+                    - (row.index === root.texts.length - 1 ? parent.height / 2 : 0)
                 color: Theme.timelineColor
             }
 
@@ -42,7 +41,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 color: Theme.surfaceColor
                 border.width: 1
-                border.color: root.color // qmllint disable unqualified
+                border.color: root.color
 
                 SoftShadow {
                     radius: 8

@@ -1,19 +1,18 @@
 import QtQuick
 import Kinora
 
-// A panel: white unless a colour is given, corner radius 20 unless given, one soft shadow. With
-// a tap action its content is tappable, with the pressed shade kept within the corners.
+// A panel: white unless a colour is given, corner radius 20 unless given, one soft shadow. When
+// `tappable` it emits `tapped`, with the pressed shade kept within the corners.
 Rectangle {
     id: root
 
     default property alias content: body.data
-    property var tapAction: null
     property bool shadow: true
     property color shadowColor: Theme.shadowColor
     property real shadowOffsetX: 2
     property real shadowOffsetY: 3
     property real shadowBlur: 6
-    readonly property bool tappable: typeof tapAction === "function"
+    property bool tappable: false
 
     signal tapped()
 
@@ -66,8 +65,6 @@ Rectangle {
         id: tap
         function activate() {
             root.tapped()
-            const act = root.tapAction
-            act()
         }
     }
 }

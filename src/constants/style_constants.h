@@ -23,6 +23,27 @@ struct Spacing {
     static constexpr double xxxl = 48;
 };
 
+/// Lengths in milliseconds of the animations that several views share.
+struct Durations {
+    /// One view fading out while another fades in where it was (a player's instructions and its
+    /// controls, the countdown and its gap).
+    static constexpr int crossFade = 500;
+    /// A tile or a panel opening and closing.
+    static constexpr int expand = 200;
+    /// The pressed shade of a tappable surface fading in and out.
+    static constexpr int press = 150;
+};
+
+/// Sizes of the icons that several views share.
+struct IconSizes {
+    /// An icon beside a short label.
+    static constexpr double small = 16;
+    /// The icon of a list row or of a fact.
+    static constexpr double medium = 24;
+    /// A round icon button, and the status icon of an expansion panel.
+    static constexpr double large = 35;
+};
+
 /// The fixed colours that the views share (the host's palette has no say in these).
 struct FixedColors {
     /// Every other panel of a list of flags.

@@ -3,12 +3,13 @@ import Kinora
 
 // The audio settings sheet of a player: a title, a short text, a check row per kind of cue and
 // "CONFIRM" in navy. It shows what `settings` holds (a view model with `audioName`, `timingCues`,
-// `formTips` and their toggles) and runs `confirmAction` on "CONFIRM".
+// `formTips` and their toggles) and emits `confirmed` on "CONFIRM".
 Column {
     id: root
 
     required property AudioSettingsModel settings
-    property var confirmAction: null
+
+    signal confirmed()
 
     objectName: "audio-settings-content"
     spacing: Theme.spacingL
@@ -43,7 +44,7 @@ Column {
         subtitle: "Exercise name at beginning of set"
         color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
         value: root.settings.audioName
-        changeAction: function() { root.settings.toggleAudioName() }
+        onToggled: root.settings.toggleAudioName()
     }
 
     CircleCheckboxListTile {
@@ -53,7 +54,7 @@ Column {
         subtitle: "Countdowns and half-way notifications"
         color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
         value: root.settings.timingCues
-        changeAction: function() { root.settings.toggleTimingCues() }
+        onToggled: root.settings.toggleTimingCues()
     }
 
     CircleCheckboxListTile {
@@ -63,7 +64,7 @@ Column {
         subtitle: "Guidance on setting up each exercise "
         color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
         value: root.settings.formTips
-        changeAction: function() { root.settings.toggleFormTips() }
+        onToggled: root.settings.toggleFormTips()
     }
 
     PrimaryButton {
@@ -72,6 +73,6 @@ Column {
         width: Math.min(300, root.width)
         label: "CONFIRM"
         color: Theme.legible(Theme.kinoraNavy, Theme.onPrimaryColor)
-        action: root.confirmAction
+        onTapped: root.confirmed()
     }
 }

@@ -3,13 +3,14 @@ import Kinora
 
 // The dialog frame of a player's audio settings; the player puts its settings sheet inside and
 // lets the sheet's "CONFIRM" run `confirm`. The player says whether it was playing when the
-// dialog opened (`wasPlaying`): the close button resumes it then (`resumeAction`) and closes;
-// "CONFIRM" resumes it whatever it did before and closes; a tap outside only closes.
+// dialog opened (`wasPlaying`): the close button then asks to resume it (`resumeAsked`) and
+// closes; "CONFIRM" asks to resume whatever it did before and closes; a tap outside only closes.
 PlayerDialog {
     id: root
 
     property bool wasPlaying: false
-    property var resumeAction: null
+
+    signal resumeAsked()
 
     name: "audio-settings-dialog"
     closesOnOutsideTap: true
@@ -31,8 +32,6 @@ PlayerDialog {
     }
 
     function resume() {
-        const act = resumeAction
-        if (typeof act === "function")
-            act()
+        resumeAsked()
     }
 }

@@ -25,7 +25,7 @@ Item {
         visible: opacity > 0
 
         Behavior on opacity {
-            NumberAnimation { duration: 500 }
+            NumberAnimation { duration: Theme.crossFadeDuration }
         }
     }
 
@@ -38,7 +38,7 @@ Item {
         visible: opacity > 0
 
         Behavior on opacity {
-            NumberAnimation { duration: 500 }
+            NumberAnimation { duration: Theme.crossFadeDuration }
         }
     }
 }

@@ -9,8 +9,9 @@ Item {
     property string label
     property int seconds: 5
     property color countdownColor: Theme.sessionBuilder
-    property var backAction: null
-    property var nextAction: null
+
+    signal backTapped()
+    signal nextTapped()
 
     objectName: "lead-in-header"
     implicitWidth: 343
@@ -23,7 +24,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         icon: "assets/icon_arrow_back.svg"
         label: "Back"
-        tapAction: root.backAction
+        onTapped: root.backTapped()
     }
 
     Column {
@@ -55,6 +56,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         icon: "assets/icon_arrow_next.svg"
         label: "Next"
-        tapAction: root.nextAction
+        onTapped: root.nextTapped()
     }
 }

@@ -9,25 +9,22 @@ PlayerDialog {
     property color accent: Theme.sessionBuilder
     property string title: "Leave without finishing?"
     property string message: "If you leave now, this session won\u2019t be saved."
-    property var stayAction: null
-    property var leaveAction: null
+
+    signal stayChosen()
+    signal leaveChosen()
 
     name: "leave-dialog"
     closesOnOutsideTap: false
     closeAction: stay
 
     function stay() {
-        const act = stayAction
-        if (typeof act === "function")
-            act()
+        stayChosen()
         close()
     }
 
     function leave() {
         close()
-        const act = leaveAction
-        if (typeof act === "function")
-            act()
+        leaveChosen()
     }
 
     Column {

@@ -32,7 +32,7 @@ Item {
         visible: opacity > 0
 
         Behavior on opacity {
-            NumberAnimation { duration: 500 }
+            NumberAnimation { duration: Theme.crossFadeDuration }
         }
     }
 }

@@ -6,7 +6,7 @@ import Kinora
 // close button at its top right corner. Nothing below takes a tap while it is open. A tap on the
 // backdrop closes it (without calling anything) only when `closesOnOutsideTap`; the close button
 // runs `closeAction`, which decides whether the dialog closes.
-Popup {
+ModalFrame {
     id: root
 
     default property alias content: body.data
@@ -14,21 +14,7 @@ Popup {
     property var closeAction: null
     property string name
 
-    parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    modal: true
-    dim: true
     closePolicy: closesOnOutsideTap ? Popup.CloseOnEscape : Popup.NoAutoClose
-    padding: 0
-
-    Overlay.modal: Rectangle {
-        color: Theme.scrimColor
-    }
-
-    background: Item {}
 
     contentItem: Item { // qmllint disable deferred-property-id
         objectName: root.name
@@ -69,7 +55,7 @@ Popup {
             y: card.y - height * 0.25
             icon: "assets/icon_close.svg"
             label: "Close"
-            tapAction: function() {
+            onTapped: {
                 const act = root.closeAction
                 if (typeof act === "function")
                     act()

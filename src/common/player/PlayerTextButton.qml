@@ -28,7 +28,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.bigRadius
-        color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.12)
+        color: Theme.tint(root.color, 0.12)
         opacity: tap.pressed ? 1 : 0
     }
 

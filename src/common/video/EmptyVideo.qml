@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         anchors.margins: Theme.spacingL
         radius: Theme.smallRadius
-        color: Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.5)
+        color: Theme.tint(Theme.kinoraBeige, 0.5)
 
         Image {
             objectName: "empty-video-picture"

@@ -1,18 +1,19 @@
 import QtQuick
 import Kinora
 
-// The row of player buttons under an exercise video. The screen passes whether it is playing and
-// the actions: a tap on "previous" restarts the exercise and a double tap (when
-// `previousAction` is given) goes to the previous one; the middle button plays or pauses; the
-// last goes to the next exercise. The controls hold no state.
+// The row of player buttons under an exercise video. The screen passes whether it is playing: a
+// tap on "previous" asks for a restart and a double tap (when `previousAction` is given) runs
+// that action; the middle button asks to play or pause; the last asks for the next exercise. The
+// controls hold no state.
 Item {
     id: root
 
     property bool playing: false
-    property var restartAction: null
     property var previousAction: null
-    property var playPauseAction: null
-    property var nextAction: null
+
+    signal restartTapped()
+    signal playPauseTapped()
+    signal nextTapped()
 
     objectName: "video-player-controls"
     implicitWidth: 343
@@ -41,7 +42,7 @@ Item {
                 icon: "assets/previous_icon.svg"
                 size: 50
                 inset: 12
-                tapAction: root.restartAction
+                onTapped: root.restartTapped()
                 doubleTapAction: root.previousAction
                 Accessible.name: "Previous"
             }
@@ -53,7 +54,7 @@ Item {
                 icon: root.playing ? "assets/pause_icon.svg" : "assets/play_icon.svg"
                 size: 90
                 inset: 24
-                tapAction: root.playPauseAction
+                onTapped: root.playPauseTapped()
                 Accessible.name: root.playing ? "Pause" : "Play"
             }
 
@@ -64,7 +65,7 @@ Item {
                 icon: "assets/next_icon.svg"
                 size: 50
                 inset: 12
-                tapAction: root.nextAction
+                onTapped: root.nextTapped()
                 Accessible.name: "Next"
             }
         }

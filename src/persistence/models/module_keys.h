@@ -12,6 +12,9 @@
 
 namespace kinora {
 
+/// The primary colour until the host names one (and in place of one that is no colour).
+inline constexpr const char* kDefaultPrimaryColor = "#3E66B9";
+
 /// The host's configuration of the module, with its values before the host has spoken.
 struct ModuleKeys {
     std::string apiKey{};
@@ -19,7 +22,7 @@ struct ModuleKeys {
     std::optional<std::int64_t> assessmentId{};
     bool isAppBarTransparent = false;
     std::string fontFamily = "Montserrat";
-    std::string primaryColor = "#3E66B9";
+    std::string primaryColor = kDefaultPrimaryColor;
     std::string startingPage = "directory";
     std::string apiBaseUrl{};
     std::optional<std::map<std::string, nlohmann::ordered_json>> textTheme{};

@@ -16,7 +16,7 @@
 
 namespace kinora::qt {
 
-ThemeModel::ThemeModel() {
+ThemeModel::ThemeModel() : primary_(primaryFrom(kDefaultPrimaryColor)) {
     std::size_t index = 0;
     forEachField(TextStyles{}, [&](std::string_view, std::string_view, const TextStyle& style) {
         fonts_[index++] = toFont(style);
@@ -107,6 +107,12 @@ QColor ThemeModel::legible(const QColor& colour, const QColor& background, bool 
 
 QColor ThemeModel::readableOn(const QColor& colour) const { return QColor::fromRgba(kinora::readableOn(colour.rgba())); }
 
+QColor ThemeModel::tint(const QColor& colour, qreal opacity) const {
+    QColor tinted = colour;
+    tinted.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
+    return tinted;
+}
+
 QFont ThemeModel::withWeight(const QFont& font, int weight) const {
     QFont changed = font;
     changed.setWeight(static_cast<QFont::Weight>(qBound(100, weight, 900)));
@@ -127,7 +133,7 @@ QColor ThemeModel::primaryFrom(const std::string& hex) {
     try {
         return QColor::fromRgba(fromHex(hex));
     } catch (const std::exception&) {
-        return QColor::fromRgba(0xFF3E66B9);
+        return QColor::fromRgba(fromHex(kDefaultPrimaryColor));
     }
 }
 

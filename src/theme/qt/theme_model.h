@@ -102,6 +102,13 @@ class ThemeModel : public kinora::qt::ViewModel {
     KINORA_CONSTANT_PROPERTY(qreal, spacingXL, Spacing::xl)
     KINORA_CONSTANT_PROPERTY(qreal, spacingXXL, Spacing::xxl)
     KINORA_CONSTANT_PROPERTY(qreal, spacingXXXL, Spacing::xxxl)
+    // Shared animation lengths (ms) and icon sizes.
+    KINORA_CONSTANT_PROPERTY(int, crossFadeDuration, Durations::crossFade)
+    KINORA_CONSTANT_PROPERTY(int, expandDuration, Durations::expand)
+    KINORA_CONSTANT_PROPERTY(int, pressDuration, Durations::press)
+    KINORA_CONSTANT_PROPERTY(qreal, iconSizeS, IconSizes::small)
+    KINORA_CONSTANT_PROPERTY(qreal, iconSizeM, IconSizes::medium)
+    KINORA_CONSTANT_PROPERTY(qreal, iconSizeL, IconSizes::large)
 
 public:
     static ThemeModel* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
@@ -156,6 +163,8 @@ public:
     /// The fast-out-slow-in motion curve (cubic Bézier (0.4, 0) (0.2, 1)) at `progress` 0..1, for
     /// animations that run the curve over part of their time.
     Q_INVOKABLE qreal fastOutSlowIn(qreal progress) const;
+    /// `colour` at `opacity` 0..1, its own alpha replaced, e.g. `Theme.tint(Theme.assessments, 0.1)`.
+    Q_INVOKABLE QColor tint(const QColor& colour, qreal opacity) const;
     /// A text style with another weight (100..900), e.g. `Theme.withWeight(Theme.headlineSmall, 800)`.
     Q_INVOKABLE QFont withWeight(const QFont& font, int weight) const;
 
@@ -185,7 +194,7 @@ private:
     ColorTheme colors_ = DefaultColors::theme();
     std::array<QFont, 15> fonts_{};
     TextStyle labelMediumStyle_{};
-    QColor primary_ = QColor::fromRgba(0xFF3E66B9);
+    QColor primary_;
     bool appBarTransparent_ = false;
     QString fontFamily_ = QStringLiteral("Montserrat");
 };

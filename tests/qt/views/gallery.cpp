@@ -68,7 +68,7 @@ const Scene kScenes[] = {
                 RoundedContainer { width: parent.width; height: 120
                     Text { anchors.centerIn: parent; text: "Default panel (radius 20)"; font: Theme.titleMedium } }
                 RoundedContainer { width: parent.width; height: 120; radius: 10; color: Theme.kinoraBeige
-                    tapAction: function() {}; shadowOffsetY: 6; shadowBlur: 12
+                    tappable: true; shadowOffsetY: 6; shadowBlur: 12
                     Text { anchors.centerIn: parent; text: "Tappable, radius 10, beige"; font: Theme.titleMedium } }
             }
         })qml"},

@@ -87,8 +87,8 @@ TEST_F(PlayerDialogView, LeaveDialogStaysOpenOnOutsideTapsAndRunsItsActions) {
     ASSERT_NE(load(QStringLiteral(R"(
         LeaveSessionDialog {
             objectName: "dialog"
-            stayAction: function() { page.stays += 1 }
-            leaveAction: function() { page.leaves += 1 }
+            onStayChosen: page.stays += 1
+            onLeaveChosen: page.leaves += 1
         })")),
               nullptr);
     open();
@@ -128,11 +128,11 @@ TEST_F(PlayerDialogView, AudioSettingsToggleTheChoicesAndResumeAsThePlayerWas) {
         AudioSettingsDialog {
             id: dialog
             objectName: "dialog"
-            resumeAction: function() { page.resumes += 1 }
+            onResumeAsked: page.resumes += 1
             AudioSettingsContent {
                 width: parent.width
                 settings: choices
-                confirmAction: dialog.confirm
+                onConfirmed: dialog.confirm()
             }
         })")),
               nullptr);

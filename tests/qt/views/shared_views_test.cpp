@@ -46,7 +46,7 @@ private:
 TEST(SharedViews, EveryViewLoadsAndRendersWithoutAWarning) {
     const char* const views[] = {
         "StackedPageFrame { showFooter: true; sheetTop: 200 }",
-        "RoundedContainer { width: 200; height: 100; tapAction: function() {} }",
+        "RoundedContainer { width: 200; height: 100; tappable: true }",
         "AppBarSpacing {}",
         "CircleIconButton { icon: 'assets/icon_info.svg'; doubleTapAction: function() {} }",
         "CustomBackButton {}",
@@ -66,7 +66,7 @@ TEST(SharedViews, EveryViewLoadsAndRendersWithoutAWarning) {
         "Component.onCompleted: controller.toggle() }",
         "TimerText { seconds: 10 }",
         "PlayerCountdown { seconds: 10; hidden: true }",
-        "LeadInHeader { width: 343; label: 'get ready'; seconds: 5; backAction: function() {} }",
+        "LeadInHeader { width: 343; label: 'get ready'; seconds: 5; onBackTapped: {} }",
         "InstructionsSwitch { width: 343; showInstructions: true; instructions: ['One', 'Two']; "
         "Rectangle { width: 10; height: 10 } }",
     };
@@ -129,7 +129,7 @@ protected:
                     objectName: "button"
                     icon: "assets/icon_sound.svg"
                     size: 50
-                    tapAction: function() { parent.taps += 1 }
+                    onTapped: parent.taps += 1
                     %1
                 }
             }
@@ -331,7 +331,7 @@ TEST(CircleCheckboxListTileView, TappingTheBoxAsksForTheNewValueWithoutKeepingOn
             width: 300
             title: "Dumbbells"
             value: true
-            changeAction: function(next) { asked = asked.concat([next]) }
+            onToggled: (next) => { asked = asked.concat([next]) }
         }
     )"));
     ASSERT_NE(root, nullptr);
@@ -355,8 +355,8 @@ TEST(CustomSliderView, DraggingAHandleReportsWholeValuesAndTheRelease) {
                 width: 332
                 maximum: 10
                 values: [2, 8]
-                draggingAction: function(v) { parent.dragged = v }
-                dragCompletedAction: function(v) { parent.completed = v }
+                onDragging: (v) => { parent.dragged = v }
+                onDragCompleted: (v) => { parent.completed = v }
             }
         }
     )"));

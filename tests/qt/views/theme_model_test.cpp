@@ -17,6 +17,7 @@ const char* const kThemeProbe = R"(
     Item {
         property color primary: Theme.primary
         property color navy: Theme.kinoraNavy
+        property color navyTint: Theme.tint(Theme.kinoraNavy, 0.1)
         property color body: Theme.bodyColor
         property color appBar: Theme.appBarColor
         property color appBarForeground: Theme.appBarForeground
@@ -48,6 +49,7 @@ protected:
 TEST_F(ThemeView, StartsWithTheBuiltInThemeAndTheMontserratFaces) {
     EXPECT_EQ(color("primary"), QColor::fromRgba(0xFF3E66B9));
     EXPECT_EQ(color("navy"), QColor::fromRgba(0xFF172957));
+    EXPECT_EQ(color("navyTint"), QColor::fromRgbF(0x17 / 255.0F, 0x29 / 255.0F, 0x57 / 255.0F, 0.1F));
     EXPECT_EQ(color("body"), QColor::fromRgba(0xFF4F4F4F));
     EXPECT_EQ(color("appBar"), QColor::fromRgba(0xFF3E66B9));
     EXPECT_EQ(color("appBarForeground"), QColor(Qt::white));
@@ -71,6 +73,7 @@ TEST_F(ThemeView, FollowsTheHostConfiguration) {
     EXPECT_EQ(color("appBar").alpha(), 0);
     EXPECT_EQ(color("appBarForeground"), QColor::fromRgba(0xFF112233));
     EXPECT_EQ(color("navy"), QColor::fromRgba(0xFF000000));
+    EXPECT_EQ(color("navyTint"), QColor::fromRgbF(0, 0, 0, 0.1F)) << "a tint follows its colour";
     EXPECT_EQ(color("body"), QColor::fromRgba(0xFF4F4F4F)) << "colours the host left out keep their defaults";
     EXPECT_EQ(font("bodyLarge").pixelSize(), 20);
     EXPECT_EQ(font("bodyLarge").weight(), QFont::Normal);

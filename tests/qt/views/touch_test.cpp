@@ -34,10 +34,10 @@ TEST(TouchTaps, EveryKindOfControlAnswersOneTapOnceEitherWay) {
         const char* target;
     } controls[] = {
         {"button", "PrimaryButton { label: 'Start'; action: function() { page.taps += 1 } }", "primary-button"},
-        {"icon button", "CircleIconButton { icon: 'assets/icon_info.svg'; tapAction: function() { page.taps += 1 } }",
+        {"icon button", "CircleIconButton { icon: 'assets/icon_info.svg'; onTapped: page.taps += 1 }",
          "circle-icon-button"},
         {"icon button that tells a double tap",
-         "CircleIconButton { icon: 'assets/previous_icon.svg'; tapAction: function() { page.taps += 1 }\n"
+         "CircleIconButton { icon: 'assets/previous_icon.svg'; onTapped: page.taps += 1\n"
          "doubleTapAction: function() { page.taps += 100 } }",
          "circle-icon-button"},
         {"text button", "PlayerTextButton { label: 'Confirm'; action: function() { page.taps += 1 } }",
@@ -45,7 +45,7 @@ TEST(TouchTaps, EveryKindOfControlAnswersOneTapOnceEitherWay) {
         {"bar button", "WorkoutBottomButton { objectName: 'bar'; width: 390; label: 'GET STARTED'; onActivated: page.taps += 1 }",
          "bar-button"},
         {"answer button", "CustomRectableButton { width: 120; height: 48; text: '20 min'; onTapped: page.taps += 1 }", "custom-rectable-button"},
-        {"tile", "RoundedContainer { objectName: 'tile'; width: 200; height: 100; tapAction: function() { page.taps += 1 } }",
+        {"tile", "RoundedContainer { objectName: 'tile'; width: 200; height: 100; tappable: true; onTapped: page.taps += 1 }",
          "tile"},
         {"expandable tile",
          "ExpandedTile { width: 390; title: Component { Text { text: 'Time' } }\n"
@@ -54,7 +54,7 @@ TEST(TouchTaps, EveryKindOfControlAnswersOneTapOnceEitherWay) {
         {"picture tile",
          "DirectoryEntry { objectName: 'entry'; picture: ''; highlightColor: 'red'; name: 'Assessments'; onTapped: page.taps += 1 }",
          "entry"},
-        {"check tile", "CircleCheckboxListTile { width: 300; title: 'Band'; changeAction: function(v) { page.taps += 1 } }",
+        {"check tile", "CircleCheckboxListTile { width: 300; title: 'Band'; onToggled: page.taps += 1 }",
          "circle-checkbox"},
         {"list row", "ListItemExercise { width: 340; name: 'Squat'; onInfoTapped: page.taps += 1 }",
          "list-item-exercise-info"},

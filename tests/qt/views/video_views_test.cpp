@@ -159,10 +159,10 @@ TEST(VideoPlayerControlsView, ShowsPlayOrPauseAndRunsTheActionOfEachButton) {
         VideoPlayerControls {
             width: 390
             property var log: []
-            restartAction: function() { log = log.concat(["restart"]) }
+            onRestartTapped: log = log.concat(["restart"])
             previousAction: function() { log = log.concat(["previous"]) }
-            playPauseAction: function() { log = log.concat(["play-pause"]) }
-            nextAction: function() { log = log.concat(["next"]) }
+            onPlayPauseTapped: log = log.concat(["play-pause"])
+            onNextTapped: log = log.concat(["next"])
         }
     )"));
     ASSERT_NE(root, nullptr);

@@ -6,7 +6,7 @@ import Kinora
 // video with a check mark between two decorative tabs, then an optional primary button and a
 // secondary text button. A tap on the backdrop does not close it; the actions given decide what
 // closes it.
-Popup {
+ModalFrame {
     id: root
 
     property string title
@@ -15,25 +15,12 @@ Popup {
     /// The primary button's action; without one the button is not shown.
     property var primaryAction: null
     property string secondaryLabel
-    property var secondaryAction: null
     property string videoUrl
     readonly property bool hasPrimary: typeof primaryAction === "function"
 
-    parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    modal: true
-    dim: true
+    signal secondaryTapped()
+
     closePolicy: Popup.CloseOnEscape
-    padding: 0
-
-    Overlay.modal: Rectangle {
-        color: Theme.scrimColor
-    }
-
-    background: Item {}
 
     contentItem: Item { // qmllint disable deferred-property-id
         objectName: "assessment-complete-dialog"
@@ -121,7 +108,7 @@ Popup {
                     AssessmentIconStatus {
                         x: parent.width - diameter * 0.7
                         y: -diameter * 0.3
-                        diameter: 35
+                        diameter: Theme.iconSizeL
                     }
                 }
 
@@ -170,9 +157,7 @@ Popup {
                 Accessible.onPressAction: activate()
 
                 function activate() {
-                    const act = root.secondaryAction
-                    if (typeof act === "function")
-                        act()
+                    root.secondaryTapped()
                 }
 
                 Text {
@@ -186,7 +171,7 @@ Popup {
                 Rectangle {
                     anchors.fill: parent
                     radius: parent.radius
-                    color: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.12)
+                    color: Theme.tint(Theme.assessments, 0.12)
                     opacity: secondaryTap.pressed ? 1 : 0
                 }
 

@@ -106,7 +106,7 @@ Item {
         primaryLabel: "Go ahead"
         primaryAction: function() { switchSides.close() }
         secondaryLabel: "Go back"
-        secondaryAction: function() {
+        onSecondaryTapped: {
             model.resetValues()
             switchSides.close()
         }
@@ -125,7 +125,7 @@ Item {
                 model.primaryAction()
             }
         secondaryLabel: model.secondaryLabel
-        secondaryAction: function() { model.secondaryAction() }
+        onSecondaryTapped: model.secondaryAction()
     }
 
     AssessmentErrorAlert {

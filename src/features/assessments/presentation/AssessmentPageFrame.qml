@@ -15,7 +15,7 @@ Rectangle {
     /// button is never covered.
     readonly property real headerMaxWidth: headerRow.width - 2 * (backButton.width + Theme.spacingM)
 
-    color: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1)
+    color: Theme.tint(Theme.assessments, 0.1)
     clip: true
 
     Rectangle {

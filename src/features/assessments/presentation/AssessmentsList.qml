@@ -15,7 +15,7 @@ StackedPageFrame {
     signal assessmentTapped(real id)
 
     objectName: "assessments-list"
-    backgroundColor: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1)
+    backgroundColor: Theme.tint(Theme.assessments, 0.1)
     sheetTop: 192
     showFooter: true
     footerShadow: assessments.count >= 6
@@ -72,7 +72,8 @@ StackedPageFrame {
 
             x: 24
             width: ListView.view.width - 48
-            tapAction: function() { root.assessmentTapped(rowKey) }
+            tappable: true
+            onTapped: root.assessmentTapped(rowKey) // qmllint disable unqualified
         }
     }
 }

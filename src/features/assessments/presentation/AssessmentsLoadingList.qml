@@ -4,7 +4,7 @@ import Kinora
 // The assessments list while it loads: a shimmering title and five row placeholders.
 StackedPageFrame {
     objectName: "assessments-loading-list"
-    backgroundColor: Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1)
+    backgroundColor: Theme.tint(Theme.assessments, 0.1)
     sheetTop: 192
     showFooter: true
     footerShadow: false

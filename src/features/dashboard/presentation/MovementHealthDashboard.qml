@@ -8,7 +8,7 @@ Rectangle {
     property var page: ({})
 
     objectName: "movement-health-dashboard"
-    color: Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.7)
+    color: Theme.tint(Theme.kinoraBeige, 0.7)
     clip: true
 
     DashboardModel {
@@ -82,7 +82,8 @@ Rectangle {
                         title: modelData.title
                         description: modelData.description
                         icon: modelData.icon
-                        tapAction: function() { KinoraNavigation.push(modelData.route) }
+                        tappable: true
+                        onTapped: KinoraNavigation.push(modelData.route)
                     }
                 }
             }

@@ -24,7 +24,7 @@ StackedPageFrame {
     }
 
     objectName: "health-score-content"
-    backgroundColor: Qt.rgba(Theme.kinoraNavy.r, Theme.kinoraNavy.g, Theme.kinoraNavy.b, 0.1)
+    backgroundColor: Theme.tint(Theme.kinoraNavy, 0.1)
     sheetTop: 200
     showFooter: false
 

@@ -7,7 +7,7 @@ StackedPageFrame {
     id: root
 
     objectName: "health-score-loading"
-    backgroundColor: Qt.rgba(Theme.kinoraNavy.r, Theme.kinoraNavy.g, Theme.kinoraNavy.b, 0.1)
+    backgroundColor: Theme.tint(Theme.kinoraNavy, 0.1)
     sheetTop: 100
     showFooter: false
 

@@ -14,7 +14,7 @@ Item {
     property color color: Theme.kinoraNavy
     // The colour at 10 % over the white card, made opaque: a translucent stroke would darken
     // where the stroke's pieces meet.
-    property color trackColor: Qt.tint("white", Qt.rgba(color.r, color.g, color.b, 0.1))
+    property color trackColor: Qt.tint("white", Theme.tint(color, 0.1))
 
     // The arc as drawn now, following `progress` with the animation.
     property real shownProgress: 0

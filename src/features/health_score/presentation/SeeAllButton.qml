@@ -38,8 +38,8 @@ Item {
 
         SvgIcon {
             anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
+            width: Theme.iconSizeS
+            height: Theme.iconSizeS
             path: root.expanded ? "assets/icon_arrow_up.svg" : "assets/icon_arrow_down.svg"
             color: Theme.iconsColor
         }

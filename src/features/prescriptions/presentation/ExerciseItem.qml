@@ -8,9 +8,10 @@ Item {
 
     /// The exercise the tile shows, a map of its fields (`name`, `exerciseImage`, …).
     required property var currentPrescribedExecise
-    property var tapAction: null
     readonly property string name: currentPrescribedExecise.name
     readonly property string image: currentPrescribedExecise.exerciseImage
+
+    signal tapped()
 
     objectName: "exercise-item"
     width: 150 + 12
@@ -27,7 +28,8 @@ Item {
         width: root.width - 12
         height: width
         radius: Theme.mediumRadius
-        tapAction: root.tapAction
+        tappable: true
+        onTapped: root.tapped()
         Accessible.name: root.name
 
         CachedImage {

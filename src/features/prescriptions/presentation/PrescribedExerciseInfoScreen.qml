@@ -35,7 +35,7 @@ Rectangle {
     }
 
     objectName: "prescribed-exercise-info"
-    color: Qt.rgba(Theme.prescriptions.r, Theme.prescriptions.g, Theme.prescriptions.b, 0.1)
+    color: Theme.tint(Theme.prescriptions, 0.1)
 
     Rectangle {
         id: sheet
@@ -64,7 +64,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "assets/icon_arrow_back.svg"
                 label: "Back"
-                tapAction: function() { KinoraNavigation.pop() }
+                onTapped: KinoraNavigation.pop()
             }
 
             RoundedContainer {
@@ -116,14 +116,14 @@ Rectangle {
                     objectName: "info-sound-button"
                     icon: "assets/icon_sound.svg"
                     label: "Sound settings"
-                    tapAction: function() { root.audioSettingsAsked(root.pauseIfPlaying()) }
+                    onTapped: root.audioSettingsAsked(root.pauseIfPlaying())
                 }
 
                 CircleIconButton {
                     objectName: "info-instructions-button"
                     icon: "assets/icon_info.svg"
                     label: root.showInstructions ? "Hide instructions" : "Instructions"
-                    tapAction: function() { root.toggleInstructions() }
+                    onTapped: root.toggleInstructions()
                 }
             }
         }
@@ -171,10 +171,10 @@ Rectangle {
                 objectName: "info-controls"
                 width: parent.width
                 playing: root.playing
-                restartAction: function() { root.player.restartPrescribedExercise() }
+                onRestartTapped: root.player.restartPrescribedExercise()
                 previousAction: function() { root.player.setPreviousPrescribedExercise() }
-                playPauseAction: function() { root.player.pausePlayPrescribedExercise() }
-                nextAction: function() { root.player.setNextPrescribedExercise() }
+                onPlayPauseTapped: root.player.pausePlayPrescribedExercise()
+                onNextTapped: root.player.setNextPrescribedExercise()
             }
         }
     }

@@ -10,7 +10,7 @@ Rectangle {
     required property PrescriptionOverviewModel player
 
     objectName: "prescribed-exercise-preview"
-    color: Qt.tint(Theme.surfaceColor, Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.4))
+    color: Qt.tint(Theme.surfaceColor, Theme.tint(Theme.kinoraBeige, 0.4))
 
     Column {
         anchors.top: parent.top
@@ -24,8 +24,8 @@ Rectangle {
             label: "get ready"
             seconds: root.player.seconds
             countdownColor: Theme.prescriptions
-            backAction: function() { root.player.setPreviousPrescribedExercise() }
-            nextAction: function() { root.player.showPrescribedExerciseInfo() }
+            onBackTapped: root.player.setPreviousPrescribedExercise()
+            onNextTapped: root.player.showPrescribedExerciseInfo()
         }
 
         Column {

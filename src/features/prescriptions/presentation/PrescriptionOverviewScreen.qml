@@ -57,11 +57,11 @@ Item {
 
     AudioSettingsDialog {
         id: audioDialog
-        resumeAction: function() { overview.pausePlayPrescribedExercise() }
+        onResumeAsked: overview.pausePlayPrescribedExercise()
 
         PrescriptionAudioSettingsContent {
             width: parent.width
-            confirmAction: audioDialog.confirm
+            onConfirmed: audioDialog.confirm()
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kinora
 
@@ -41,7 +43,7 @@ Column {
             required property var modelData
 
             currentPrescribedExecise: modelData
-            tapAction: function() { root.exerciseTapped(modelData.id) }
+            onTapped: root.exerciseTapped(modelData.id)
         }
     }
 }

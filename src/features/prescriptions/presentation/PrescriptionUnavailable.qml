@@ -9,7 +9,7 @@ StackedPageFrame {
     property string reason
 
     objectName: "prescription-unavailable"
-    backgroundColor: Qt.rgba(Theme.prescriptions.r, Theme.prescriptions.g, Theme.prescriptions.b, 0.1)
+    backgroundColor: Theme.tint(Theme.prescriptions, 0.1)
     sheetTop: 200
     showFooter: true
     footerShadow: false

@@ -4,7 +4,7 @@ import Kinora
 // The frame of the prescriptions list and its loading view: the page tinted with the host's
 // prescriptions colour, the light sheet from `sheetTop` down, the back button and the footer.
 StackedPageFrame {
-    readonly property color tint: Qt.rgba(Theme.prescriptions.r, Theme.prescriptions.g, Theme.prescriptions.b, 0.1)
+    readonly property color tint: Theme.tint(Theme.prescriptions, 0.1)
 
     backgroundColor: tint
     sheetTop: 200

@@ -1,8 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kinora
-
-// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
-// so those lines carry "qmllint disable unqualified".
 
 // One panel of a CustomExpansionPanelList: a beige card whose header row (the header view and a
 // status icon) is one tap target, and whose body opens below it while the panel is expanded.
@@ -80,7 +79,7 @@ Item {
                 opacity: tap.pressed ? 1 : 0
 
                 Behavior on opacity {
-                    NumberAnimation { duration: 150 }
+                    NumberAnimation { duration: Theme.pressDuration }
                 }
 
                 Rectangle {
@@ -98,7 +97,7 @@ Item {
                 height: Math.max(48, headerLoader.item ? (headerLoader.item as Item).implicitHeight : 0)
 
                 Behavior on height {
-                    NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
+                    NumberAnimation { duration: Theme.expandDuration; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
                 }
 
                 Loader {
@@ -116,8 +115,8 @@ Item {
             // outgoing one does the reverse.
             Item {
                 id: statusIcon
-                width: 35
-                height: 35
+                width: Theme.iconSizeL
+                height: Theme.iconSizeL
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacingS
                 anchors.verticalCenter: parent.verticalCenter
@@ -132,7 +131,7 @@ Item {
                         id: icon
 
                         required property var modelData
-                        property real shown: root.isExpanded === modelData.open ? 1 : 0 // qmllint disable unqualified
+                        property real shown: root.isExpanded === modelData.open ? 1 : 0
 
                         objectName: modelData.name
                         anchors.fill: parent
@@ -166,7 +165,7 @@ Item {
             clip: true
 
             Behavior on height {
-                NumberAnimation { duration: 200; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
+                NumberAnimation { duration: Theme.expandDuration; easing.type: Easing.Bezier; easing.bezierCurve: root.fastOutSlowIn }
             }
 
             Loader {
@@ -184,7 +183,7 @@ Item {
                     : 1 - Theme.fastOutSlowIn(Math.min(1, (1 - fade) / 0.6))
 
                 Behavior on fade {
-                    NumberAnimation { duration: 200 }
+                    NumberAnimation { duration: Theme.expandDuration }
                 }
             }
         }

@@ -59,7 +59,7 @@ Item {
             label: "Answer"
             maximum: Math.max(0, internal.count - 1)
             values: [internal.position]
-            dragCompletedAction: function(values) {
+            onDragCompleted: (values) => {
                 internal.position = values[0]
                 answers.chooseBlank(answers.values.get(internal.shown).value)
             }

@@ -1,9 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Kinora
-
-// Inline components below use this file's ids; qmllint (Qt 6.4) cannot follow ids into them,
-// so those lines carry "qmllint disable unqualified".
 
 // "Multiple Choice": the assessment's video, then one button per possible answer, two per row.
 // The chosen answer's button is tinted; a tap chooses the button's answer (tapping the chosen one
@@ -60,13 +59,13 @@ Flickable {
 
                     required property string description
                     required property int index
-                    readonly property bool chosen: index === answers.currentIndex // qmllint disable unqualified
+                    readonly property bool chosen: index === answers.currentIndex
 
                     objectName: "multiple-choice-button"
-                    width: (grid.width - grid.columnSpacing) / 2 // qmllint disable unqualified
+                    width: (grid.width - grid.columnSpacing) / 2
                     height: 80
                     radius: Theme.bigRadius
-                    color: chosen ? Qt.rgba(Theme.assessments.r, Theme.assessments.g, Theme.assessments.b, 0.1) : Theme.surfaceColor
+                    color: chosen ? Theme.tint(Theme.assessments, 0.1) : Theme.surfaceColor
                     // The outline gives every answer a visible button shape (3:1 on white).
                     border.width: chosen ? 2 : 1
                     border.color: Theme.legible(Theme.assessments, Theme.surfaceColor, true)
@@ -74,7 +73,7 @@ Flickable {
                     Accessible.role: Accessible.Button
                     Accessible.name: label.text
                     Accessible.checked: chosen
-                    Accessible.onPressAction: answers.choose(index) // qmllint disable unqualified
+                    Accessible.onPressAction: answers.choose(index)
 
                     InkOverlay {
                         pressed: tap.pressed
@@ -100,7 +99,7 @@ Flickable {
 
                     TapHandler {
                         id: tap
-                        onTapped: answers.choose(choice.index) // qmllint disable unqualified
+                        onTapped: answers.choose(choice.index)
                     }
                 }
             }

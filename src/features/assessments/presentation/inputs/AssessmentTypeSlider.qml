@@ -79,8 +79,8 @@ Item {
             label: "Position in the video"
             maximum: player.length
             values: [player.position]
-            draggingAction: function(values) { player.seek(values[0]) }
-            dragCompletedAction: function(values) { answers.chooseBlank(player.answer()) }
+            onDragging: (values) => player.seek(values[0])
+            onDragCompleted: answers.chooseBlank(player.answer())
         }
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
     readonly property var facts: viewModel.facts
 
     objectName: "buildr-session-overview"
-    color: Qt.rgba(Theme.sessionBuilder.r, Theme.sessionBuilder.g, Theme.sessionBuilder.b, 0.1)
+    color: Theme.tint(Theme.sessionBuilder, 0.1)
     clip: true
 
     BuildrSessionOverviewModel {
@@ -64,9 +64,9 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: KinoraNavigation.canPop()
                     icon: "assets/icon_arrow_back.svg"
-                    size: 35
+                    size: Theme.iconSizeL
                     Accessible.name: "Back"
-                    tapAction: function() { KinoraNavigation.pop() }
+                    onTapped: KinoraNavigation.pop()
                 }
             }
 
@@ -120,7 +120,7 @@ Rectangle {
                             width: parent.width - 24
                             icon: factCard.modelData.icon
                             text: factCard.modelData.text
-                            iconSize: 24
+                            iconSize: Theme.iconSizeM
                         }
                     }
                 }

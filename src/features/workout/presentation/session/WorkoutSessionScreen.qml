@@ -50,8 +50,8 @@ Item {
         id: phaseView
         WorkoutSessionShowPhaseScreen {
             shown: sessionModel.phase // qmllint disable unqualified
-            backAction: function() { sessionModel.phaseBack() } // qmllint disable unqualified
-            nextAction: function() { sessionModel.phaseNext() } // qmllint disable unqualified
+            onBackTapped: sessionModel.phaseBack() // qmllint disable unqualified
+            onNextTapped: sessionModel.phaseNext() // qmllint disable unqualified
         }
     }
 
@@ -59,8 +59,8 @@ Item {
         id: comingUpView
         WorkoutSessionComingUpScreen {
             shown: sessionModel.comingUp // qmllint disable unqualified
-            backAction: function() { sessionModel.comingUpBack() } // qmllint disable unqualified
-            nextAction: function() { sessionModel.comingUpNext() } // qmllint disable unqualified
+            onBackTapped: sessionModel.comingUpBack() // qmllint disable unqualified
+            onNextTapped: sessionModel.comingUpNext() // qmllint disable unqualified
         }
     }
 
@@ -78,7 +78,7 @@ Item {
         id: completeView
         WorkoutSessionCompleteScreen {
             shown: sessionModel.complete // qmllint disable unqualified
-            closeAction: function() { sessionModel.leaveModule() } // qmllint disable unqualified
+            onCloseTapped: sessionModel.leaveModule() // qmllint disable unqualified
         }
     }
 
@@ -90,18 +90,18 @@ Item {
     LeaveSessionDialog {
         id: leaveDialog
         accent: Theme.sessionBuilder
-        stayAction: function() { sessionModel.pausePlay() }
-        leaveAction: function() { sessionModel.leaveModule() }
+        onStayChosen: sessionModel.pausePlay()
+        onLeaveChosen: sessionModel.leaveModule()
     }
 
     AudioSettingsDialog {
         id: audioDialog
-        resumeAction: function() { sessionModel.pausePlay() }
+        onResumeAsked: sessionModel.pausePlay()
 
         AudioSettingsContent {
             width: parent.width
             settings: audioChoices
-            confirmAction: audioDialog.confirm
+            onConfirmed: audioDialog.confirm()
         }
     }
 }

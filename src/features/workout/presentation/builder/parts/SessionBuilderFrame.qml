@@ -13,7 +13,7 @@ Rectangle {
     /// Where the title starts: under the top row, 12 below the sheet's edge.
     readonly property real titleY: topRowY + 48 + Theme.spacingXL
 
-    color: Qt.rgba(Theme.sessionBuilder.r, Theme.sessionBuilder.g, Theme.sessionBuilder.b, 0.1)
+    color: Theme.tint(Theme.sessionBuilder, 0.1)
     clip: true
 
     Rectangle {

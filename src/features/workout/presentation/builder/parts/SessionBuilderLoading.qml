@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kinora
 
@@ -41,7 +43,7 @@ SessionBuilderFrame {
                 model: 2
 
                 ShimmerBox {
-                    width: placeholders.width - 32 // qmllint disable unqualified
+                    width: placeholders.width - 32
                     height: 140
                     radius: Theme.mediumRadius
                 }

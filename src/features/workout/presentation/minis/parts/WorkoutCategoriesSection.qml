@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kinora
 
@@ -23,7 +25,7 @@ Column {
             required property string name
             required property var workoutTemplates
 
-            width: root.width // qmllint disable unqualified
+            width: root.width
             spacing: Theme.spacingS
 
             SectionHeading {
@@ -50,10 +52,10 @@ Column {
                     required property var modelData
 
                     width: 150
-                    height: row.height // qmllint disable unqualified
+                    height: row.height
                     workoutName: modelData.name
                     imageUrl: modelData.linkToImage
-                    onOpened: root.opened(modelData.id) // qmllint disable unqualified
+                    onOpened: root.opened(modelData.id)
                 }
             }
         }

@@ -24,7 +24,8 @@ Item {
         width: root.width - 12
         height: width
         radius: Theme.mediumRadius
-        tapAction: function() { root.opened() }
+        tappable: true
+        onTapped: root.opened()
         Accessible.name: root.workoutName
 
         CachedImage {

@@ -11,6 +11,6 @@ StackedPageFrame {
     /// The sheet's edge in the frame's content, which begins 72 from the top.
     readonly property real bodyTop: root.sheetTop - 72
 
-    backgroundColor: Qt.rgba(Theme.sessionBuilder.r, Theme.sessionBuilder.g, Theme.sessionBuilder.b, 0.1)
+    backgroundColor: Theme.tint(Theme.sessionBuilder, 0.1)
     sheetTop: 96
 }

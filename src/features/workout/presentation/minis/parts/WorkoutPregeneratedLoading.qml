@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kinora
 
@@ -39,7 +41,7 @@ WorkoutPregeneratedFrame {
                 model: 6
 
                 Column {
-                    readonly property real side: (placeholders.width - 48) / 2 // qmllint disable unqualified
+                    readonly property real side: (placeholders.width - 48) / 2
                     spacing: 8
 
                     ShimmerBox {

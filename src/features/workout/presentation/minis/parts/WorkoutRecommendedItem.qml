@@ -18,7 +18,8 @@ RoundedContainer {
     objectName: "workout-recommended-item"
     implicitHeight: Math.max(picture.height, texts.implicitHeight) + 24
     radius: Theme.smallRadius
-    tapAction: function() { root.opened() }
+    tappable: true
+    onTapped: root.opened()
     Accessible.name: workoutName
 
     Item {

@@ -18,8 +18,8 @@ RoundedContainer {
         id: glyph
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 24
-        height: 24
+        width: Theme.iconSizeM
+        height: Theme.iconSizeM
         path: root.icon
     }
 

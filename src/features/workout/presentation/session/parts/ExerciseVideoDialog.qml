@@ -4,27 +4,13 @@ import Kinora
 
 // An exercise's video over the current page: its name above the looping video in a white
 // panel, with a round close button at the panel's top right; a tap outside closes it too.
-Popup {
+ModalFrame {
     id: root
 
     property string name
     property string videoUrl
 
-    parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    modal: true
-    dim: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    padding: 0
-
-    Overlay.modal: Rectangle {
-        color: Theme.scrimColor
-    }
-
-    background: Item {}
 
     Item {
         objectName: "exercise-video-dialog"
@@ -84,7 +70,7 @@ Popup {
                 icon: "assets/icon_close.svg"
                 size: 32
                 Accessible.name: "Close the video"
-                tapAction: function() { root.close() }
+                onTapped: root.close()
             }
         }
     }

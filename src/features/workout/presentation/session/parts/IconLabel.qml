@@ -8,7 +8,7 @@ Item {
 
     property string icon
     property string text
-    property real iconSize: 24
+    property real iconSize: Theme.iconSizeM
     property bool largeText: false
     property color color: Theme.bodyColor
 

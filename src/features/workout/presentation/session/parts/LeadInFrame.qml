@@ -12,7 +12,7 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(Theme.kinoraBeige.r, Theme.kinoraBeige.g, Theme.kinoraBeige.b, 0.4)
+        color: Theme.tint(Theme.kinoraBeige, 0.4)
     }
 
     AppBarSpacing {

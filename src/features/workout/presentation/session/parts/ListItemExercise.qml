@@ -59,8 +59,8 @@ RoundedContainer {
 
         SvgIcon {
             anchors.centerIn: parent
-            width: 24
-            height: 24
+            width: Theme.iconSizeM
+            height: Theme.iconSizeM
             path: "assets/icon_info.svg"
         }
 

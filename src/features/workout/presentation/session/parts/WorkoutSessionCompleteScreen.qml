@@ -7,7 +7,8 @@ LeadInFrame {
     id: root
 
     required property var shown
-    property var closeAction: null
+
+    signal closeTapped()
 
     objectName: "workout-complete-view"
 
@@ -25,7 +26,7 @@ LeadInFrame {
                 anchors.right: parent.right
                 icon: "assets/icon_close.svg"
                 label: "Close"
-                tapAction: root.closeAction
+                onTapped: root.closeTapped()
             }
         }
 

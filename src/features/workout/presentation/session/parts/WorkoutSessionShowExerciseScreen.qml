@@ -42,7 +42,7 @@ Rectangle {
             anchors.top: parent.top
             icon: "assets/icon_arrow_back.svg"
             label: "Back"
-            tapAction: function() {
+            onTapped: {
                 root.pauseIfPlaying()
                 root.leaveAsked()
             }
@@ -70,14 +70,14 @@ Rectangle {
                 objectName: "workout-exercise-sound"
                 icon: "assets/icon_sound.svg"
                 label: "Sound settings"
-                tapAction: function() { root.audioSettingsAsked(root.pauseIfPlaying()) }
+                onTapped: root.audioSettingsAsked(root.pauseIfPlaying())
             }
 
             CircleIconButton {
                 objectName: "workout-exercise-info"
                 icon: "assets/icon_info.svg"
                 label: root.showInstructions ? "Hide instructions" : "Instructions"
-                tapAction: function() {
+                onTapped: {
                     root.showInstructions = !root.showInstructions
                     root.session.playPauseTimer()
                 }
@@ -163,10 +163,10 @@ Rectangle {
                     VideoPlayerControls {
                         width: parent.width
                         playing: root.playing
-                        restartAction: function() { root.session.restart() }
+                        onRestartTapped: root.session.restart()
                         previousAction: function() { root.session.previous() }
-                        playPauseAction: function() { root.session.pausePlay() }
-                        nextAction: function() { root.session.next() }
+                        onPlayPauseTapped: root.session.pausePlay()
+                        onNextTapped: root.session.next()
                     }
                 }
             }

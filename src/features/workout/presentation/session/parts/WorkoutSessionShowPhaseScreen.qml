@@ -7,8 +7,9 @@ LeadInFrame {
     id: root
 
     required property var shown
-    property var backAction: null
-    property var nextAction: null
+
+    signal backTapped()
+    signal nextTapped()
 
     objectName: "workout-phase-view"
 
@@ -20,8 +21,8 @@ LeadInFrame {
             width: parent.width
             label: "starting in"
             seconds: root.shown.seconds
-            backAction: root.backAction
-            nextAction: root.nextAction
+            onBackTapped: root.backTapped()
+            onNextTapped: root.nextTapped()
         }
 
         RoundedContainer {

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+import Kinora
+
+// The frame of a modal dialog: a popup over the whole window on a dimmed backdrop, with no
+// background of its own (the dialog draws its card). While it is open, nothing below takes a tap.
+Popup {
+    id: root
+
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: root.parent ? root.parent.width : 0
+    height: root.parent ? root.parent.height : 0
+    modal: true
+    dim: true
+    padding: 0
+
+    Overlay.modal: Rectangle {
+        color: Theme.scrimColor
+    }
+
+    background: Item {}
+}
