@@ -18,6 +18,7 @@
 # the same turns, to compare two builds of the host on a busy machine.
 # NEIGHBOUR=1 keeps one core busy with a CPU-bound process beside the runs (a busy phone).
 set -euo pipefail
+source "$(dirname "$0")/sample_backend.sh"
 build=${1:-build/bench}
 runs=${RUNS:-20}
 warmup=${WARMUP:-3}
@@ -47,14 +48,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$backend" --port 0 --db "$work/backend.db" >"$work/backend.out" 2>"$work/backend.err" &
-backend_pid=$!
-for _ in $(seq 1 100); do
-    grep -q '^listening on ' "$work/backend.out" 2>/dev/null && break
-    sleep 0.1
-done
-url=$(sed -n 's/^listening on //p' "$work/backend.out")
-[[ -n $url ]] || { echo "the sample backend did not start:" >&2; cat "$work/backend.err" >&2; exit 1; }
+start_sample_backend "$build" "$work"
 
 if [[ -n ${NEIGHBOUR:-} ]]; then
     # A busy loop at the same priority as the runs: one core's worth of work that never sleeps.
@@ -86,8 +80,6 @@ measure() {
     [[ -n $shown ]] || { echo "no frame reported: $1" >&2; cat "$work/stderr" >&2; exit 1; }
     echo "$(( (shown - start) / 1000000 )) $(( (end - start) / 1000000 )) $(cat "$work/rss")"
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Three seconds on the list let every thumbnail it shows reach the media cache.
 timeout 20 ${commands[list]/--exit-on-frame-showing assessment-item-label/--exit-after 3} >/dev/null 2>&1 ||

@@ -8,20 +8,14 @@
 # Run from the repository root after a build (default build/bench; give another build folder as
 # the first argument).
 set -euo pipefail
+source "$(dirname "$0")/sample_backend.sh"
 build=${1:-build/bench}
 flings=${FLINGS:-6}
 out=$(mktemp -d)
-trap 'kill "$backend_pid" 2>/dev/null || true; rm -rf "$out"' EXIT
+backend_pid=
+trap '[[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null; rm -rf "$out"' EXIT
 
-"$build/backend/kinora-sample-backend" --host 127.0.0.1 --port 0 --db "$out/bench.db" --api-key bench-key \
-    --templates 200 >"$out/backend.log" 2>&1 &
-backend_pid=$!
-for _ in $(seq 1 100); do
-    url=$(sed -n 's/^listening on //p' "$out/backend.log")
-    [[ -n "$url" ]] && break
-    sleep 0.1
-done
-[[ -n "${url:-}" ]] || { echo "the sample backend did not start" >&2; exit 1; }
+start_sample_backend "$build" "$out" --api-key bench-key --templates 200
 
 case ${LIST:-minis} in
     minis) user=bench page=minis ready="~Your Sessions" target=workouts-section ;;

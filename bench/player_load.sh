@@ -8,7 +8,7 @@
 #   workout       the demo host on the workout exercise view ("Lower Body Strength" from the
 #                 ready-made workouts, its first exercise Ankle Rock), then `Next` to the tenth;
 #   prescription  the demo host on the prescription exercise view (Chin Tuck).
-# Each measures SECONDS (default 20) of playback after 3 s of warm-up on the view: CPU from the
+# Each measures SECONDS_MEASURED (default 20) of playback after 3 s of warm-up on the view: CPU from the
 # process's own clock between two marks ("usage start"/"usage end", host/process_usage.h), the
 # peak resident memory at the end. The workout case then taps `Next` until the tenth exercise
 # view has played 3 s and marks its resident memory ("ten") to set against the mark at the same
@@ -17,9 +17,10 @@
 # Run from the repository root after
 #   cmake --preset bench && cmake --build --preset bench -j2 \
 #       --target kinora-demo-host kinora_bare_video_window kinora-sample-backend
-#   bench/player_load.sh [build-dir]          # RUNS=5 SECONDS=20 by default
+#   bench/player_load.sh [build-dir]          # RUNS=5 SECONDS_MEASURED=20 by default
 # BASELINE=<another kinora-demo-host> adds "workout@base" and "prescription@base" in the same turns.
 set -euo pipefail
+source "$(dirname "$0")/sample_backend.sh"
 build=${1:-build/bench}
 runs=${RUNS:-5}
 seconds=${SECONDS_MEASURED:-20}
@@ -45,14 +46,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$backend" --host 127.0.0.1 --port 0 --db "$work/backend.db" --api-key bench-key >"$work/backend.out" 2>"$work/backend.err" &
-backend_pid=$!
-for _ in $(seq 1 100); do
-    grep -q '^listening on ' "$work/backend.out" 2>/dev/null && break
-    sleep 0.1
-done
-url=$(sed -n 's/^listening on //p' "$work/backend.out")
-[[ -n $url ]] || { echo "the sample backend did not start:" >&2; cat "$work/backend.err" >&2; exit 1; }
+start_sample_backend "$build" "$work" --api-key bench-key
 
 measured="wait:3000,mark:start,wait:$((seconds * 1000)),mark:end"
 workout_tour="see:~Your Sessions,tap:~Lower Body Strength,see:~GET STARTED,tap:~GET STARTED,"
@@ -91,8 +85,6 @@ cpu = (marks["end"][0] - marks["start"][0]) / (float(sys.argv[2]) * 10)
 print(f"{cpu:.2f} {marks['end'][2]} {marks['start'][1]} {marks['ten'][1] if 'ten' in marks else '-'}")
 PY
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One unmeasured run of each fills the media cache (videos, pictures, sounds) as a returning
 # user's would be, and the shader caches.
