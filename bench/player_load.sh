@@ -8,9 +8,9 @@
 #   workout       the demo host on the workout exercise view ("Lower Body Strength" from the
 #                 ready-made workouts, its first exercise Ankle Rock), then `Next` to the tenth;
 #   prescription  the demo host on the prescription exercise view (Chin Tuck).
-# Each measures SECONDS_MEASURED (default 20) of playback after 3 s of warm-up on the view: CPU from the
-# process's own clock between two marks ("usage start"/"usage end", host/process_usage.h), the
-# peak resident memory at the end. The workout case then taps `Next` until the tenth exercise
+# Each measures SECONDS_MEASURED (default 20) of playback after 3 s of warm-up on the view: CPU
+# from the process's own clock between two marks ("usage start"/"usage end",
+# host/process_usage.h), the peak resident memory at the end. The workout case then taps `Next` until the tenth exercise
 # view has played 3 s and marks its resident memory ("ten") to set against the mark at the same
 # point of the first ("start").
 #
