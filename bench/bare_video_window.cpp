@@ -3,7 +3,12 @@
 // It prints its CPU time and memory after `warm-up` seconds of playback and again `seconds`
 // later ("usage start" / "usage end", host/process_usage.h), then quits.
 //
-//     kinora_bare_video_window <video file> [seconds=20] [warm-up=3]
+// With `ui` it also draws what any player screen needs around its video, in plain Qt Quick: a
+// heading, a countdown that ticks every second, a caption row, three round buttons and a rounded
+// panel with three more, one of them with a picture. That is the floor for a player on the same
+// renderer: every kind of thing drawn costs the software rasteriser a shader of its own.
+//
+//     kinora_bare_video_window <video file> [seconds=20] [warm-up=3] [plain|ui]
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "host/process_usage.h"
 
@@ -22,7 +28,10 @@ namespace {
 constexpr auto kScene = R"(import QtQuick
 import QtMultimedia
 Rectangle {
+    id: root
     property alias source: player.source
+    property bool ui: false
+    property url picture
     color: "white"
     MediaPlayer {
         id: player
@@ -39,6 +48,42 @@ Rectangle {
         fillMode: VideoOutput.PreserveAspectCrop
     }
     Component.onCompleted: player.play()
+    component RoundButton: Rectangle {
+        property alias glyph: label.text
+        width: 48; height: 48; radius: 24
+        color: "white"; border.color: "#e0e0e0"
+        Text { id: label; anchors.centerIn: parent; font.pixelSize: 20; color: "#1a2a4a" }
+    }
+    Loader {
+        anchors.fill: parent
+        active: parent.ui
+        sourceComponent: Item {
+            RoundButton { x: 16; y: 48; glyph: "←" }
+            RoundButton { x: 326; y: 48; glyph: "♪" }
+            RoundButton { x: 326; y: 104; glyph: "i" }
+            Text { x: 0; y: 62; width: 390; horizontalAlignment: Text.AlignHCenter; text: "WARM-UP"; font.pixelSize: 13 }
+            Text { x: 0; y: 130; width: 390; horizontalAlignment: Text.AlignHCenter; text: "Ankle Rock"
+                   font.pixelSize: 24; font.bold: true; color: "#1a2a4a" }
+            Text {
+                property int secondsLeft: 30
+                x: 0; y: 170; width: 390; horizontalAlignment: Text.AlignHCenter
+                text: "0:" + (secondsLeft < 10 ? "0" : "") + secondsLeft
+                font.pixelSize: 40; font.bold: true; color: "#c0603a"
+                Timer { interval: 1000; running: true; repeat: true; onTriggered: parent.secondsLeft = (parent.secondsLeft + 59) % 60 }
+            }
+            Text { x: 16; y: 560; text: "Strength"; font.pixelSize: 13 }
+            Text { x: 280; y: 560; text: "Move 1 of 21"; font.pixelSize: 13 }
+            Rectangle {
+                x: 16; y: 590; width: 358; height: 124; radius: 24; color: "#efe9e3"
+                RoundButton { x: 70; y: 38; glyph: "⏮" }
+                Rectangle {
+                    x: 135; y: 18; width: 88; height: 88; radius: 44; color: "white"
+                    Image { anchors.centerIn: parent; width: 40; height: 40; source: root.picture; fillMode: Image.PreserveAspectCrop }
+                }
+                RoundButton { x: 240; y: 38; glyph: "⏭" }
+            }
+        }
+    }
 })";
 
 }  // namespace
@@ -50,18 +95,26 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <video file> [seconds=20] [warm-up=3]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <video file> [seconds=20] [warm-up=3] [plain|ui]\n", argv[0]);
         return 2;
     }
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
     const int warmUp = argc > 3 ? std::atoi(argv[3]) : 3;
+    const bool ui = argc > 4 && std::strcmp(argv[4], "ui") == 0;
     QQuickWindow window;
     window.resize(390, 844);
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData(kScene, QUrl());
+    component.setData(kScene, QUrl(QStringLiteral("bare_video_window.qml")));
+    if (!component.isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
     const QUrl video = QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1]));
-    auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{QStringLiteral("source"), video}}));
+    auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{QStringLiteral("source"), video},
+         {QStringLiteral("ui"), ui},
+         {QStringLiteral("picture"), QUrl::fromLocalFile(QStringLiteral(KINORA_BENCH_PICTURE))}}));
     if (item == nullptr) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;

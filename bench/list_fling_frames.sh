@@ -31,7 +31,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$build/host/kinora-demo-host" --base-ur
 
 python3 - "$out/frame-times.txt" <<'PY'
 import statistics, sys
-times = [float(line) for line in open(sys.argv[1]) if line.strip()]
+flings = [[float(line) for line in block.split()] for block in open(sys.argv[1]).read().split("\n\n") if block.strip()]
+times = [t for fling in flings for t in fling]
 print(f"frames: {len(times)}  median: {statistics.median(times):.1f} ms  "
       f"95th: {sorted(times)[int(len(times) * 0.95)]:.1f} ms  worst: {max(times):.1f} ms")
+print("worst of each fling: " + "  ".join(f"{max(fling):.1f}" for fling in flings) + " ms")
 PY

@@ -5,6 +5,9 @@
 #
 # Cases, run in turns so that a change in the machine's load falls on all of them alike:
 #   bare-video    the bare window playing the first exercise's video (Ankle Rock);
+#   bare-ui       the same with the plain Qt Quick items that any player screen draws around its
+#                 video (a heading, a ticking countdown, round buttons, a panel, a picture): the
+#                 floor for a player on the same renderer;
 #   workout       the demo host on the workout exercise view ("Lower Body Strength" from the
 #                 ready-made workouts, its first exercise Ankle Rock), then `Next` to the tenth;
 #   prescription  the demo host on the prescription exercise view (Chin Tuck).
@@ -18,6 +21,7 @@
 #   cmake --preset bench && cmake --build --preset bench -j2 \
 #       --target kinora-demo-host kinora_bare_video_window kinora-sample-backend
 #   bench/player_load.sh [build-dir]          # RUNS=5 SECONDS_MEASURED=20 by default
+# CASES="bare-video workout" runs only those (bare-video, the reference, always).
 # BASELINE=<another kinora-demo-host> adds "workout@base" and "prescription@base" in the same turns.
 set -euo pipefail
 source "$(dirname "$0")/sample_backend.sh"
@@ -60,15 +64,17 @@ categories='[{"name":"Strength","tags":["strength"]}]'
 q() { printf '%q ' "$@"; }
 declare -A commands=(
     [bare-video]=$(q "$bare" "$video" "$seconds" 3)
+    [bare-ui]=$(q "$bare" "$video" "$seconds" 3 ui)
     [workout]=$(q "$host" --api-key bench-key --user-id bench --base-url "$url" --start-page minis --categories "$categories" --tour "$workout_tour")
     [prescription]=$(q "$host" --api-key bench-key --user-id prescriptions-edge --base-url "$url" --start-page directory --tour "$prescription_tour")
 )
-cases=(bare-video workout prescription)
+read -r -a cases <<<"${CASES:-bare-video bare-ui workout prescription}"
 if [[ -n ${BASELINE:-} ]]; then
     commands[workout@base]="$(q "$BASELINE") ${commands[workout]#* }"
     commands[prescription@base]="$(q "$BASELINE") ${commands[prescription]#* }"
-    cases+=(workout@base prescription@base)
+    for name in workout prescription; do [[ " ${cases[*]} " == *" $name "* ]] && cases+=("$name@base"); done
 fi
+[[ " ${cases[*]} " == *" bare-video "* ]] || { echo "CASES must hold bare-video, the reference" >&2; exit 2; }
 
 # One run: "<CPU % of one core while measured> <peak KiB> <KiB at start> <KiB at ten or ->".
 measure() {
@@ -100,10 +106,15 @@ for name in "${cases[@]}"; do
     cpu[$name]=$(cut -d' ' -f1 "$work/$name.runs" | median)
     peak[$name]=$(cut -d' ' -f2 "$work/$name.runs" | median)
 done
-printf '%-18s %8s %7s %12s %7s\n' case "CPU %" "× bare" "peak" "× bare"
+# Ratios to the bare video window (the budget), and to the floor where it ran.
+floor=bare-video
+[[ -n ${cpu[bare-ui]:-} ]] && floor=bare-ui
+printf '%-18s %8s %7s %7s %12s %7s %7s\n' case "CPU %" "× bare" "× ui" "peak" "× bare" "× ui"
 for name in "${cases[@]}"; do
-    printf '%-18s %8s %7s %8s MiB %7s\n' "$name" "${cpu[$name]}" "$(ratio "${cpu[$name]}" "${cpu[bare-video]}")" \
-        "$(mib "${peak[$name]}")" "$(ratio "${peak[$name]}" "${peak[bare-video]}")"
+    printf '%-18s %8s %7s %7s %8s MiB %7s %7s\n' "$name" "${cpu[$name]}" \
+        "$(ratio "${cpu[$name]}" "${cpu[bare-video]}")" "$(ratio "${cpu[$name]}" "${cpu[$floor]}")" \
+        "$(mib "${peak[$name]}")" "$(ratio "${peak[$name]}" "${peak[bare-video]}")" \
+        "$(ratio "${peak[$name]}" "${peak[$floor]}")"
 done
 for name in workout workout@base; do
     [[ -f "$work/$name.runs" ]] || continue

@@ -270,6 +270,7 @@ void Tour::recordFrameTimes() {
             for (const qint64 interval : frames->intervals) {
                 std::fprintf(out, "%.3f\n", static_cast<double>(interval) / 1e6);
             }
+            std::fputs("\n", out);  // one fling's intervals a paragraph
             std::fclose(out);
         }
         recorder->deleteLater();

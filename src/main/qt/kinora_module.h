@@ -28,7 +28,10 @@ namespace kinora {
 ///     start(channel.invokeMethod("getResult", configJson), ...);
 ///     QObject::connect(&module, &kinora::KinoraModule::closeRequested, ...);
 ///
-/// The host must set QT_MEDIA_BACKEND=ffmpeg before its application object exists.
+/// The host must set QT_MEDIA_BACKEND=ffmpeg before its application object exists. On glibc, the
+/// first player fixes the allocator's trim threshold at 128 KiB and freed memory is handed back
+/// as players go (platform/qt/media/freed_memory.h); a host that sets MALLOC_TRIM_THRESHOLD_,
+/// MALLOC_MMAP_THRESHOLD_ or either in GLIBC_TUNABLES keeps its own thresholds.
 class KinoraModule : public QObject {
     Q_OBJECT
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/qt/media/freed_memory.h"
+
 namespace kinora::qt {
 
 namespace {
@@ -185,6 +187,7 @@ void QtAudioPlayer::release() {
     QMediaPlayer* player = std::exchange(player_, nullptr);
     player->disconnect(this);
     player->stop();
+    returnFreedMemoryAfter(player);
     player->deleteLater();
     wantPlaying_ = false;
     loaded_ = false;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/qt/media/freed_memory.h"
 #include "platform/qt/media/qt_audio_player.h"
 #include "platform/qt/media/qt_video_player.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 class QtMediaAdapters final : public MediaAdapters {
 public:
+    QtMediaAdapters() { fixAllocatorTrimThreshold(); }
+
     std::shared_ptr<AudioPlayerFactory> audioPlayers(std::shared_ptr<FileCache> cache) override {
         return std::make_shared<QtAudioPlayers>(std::move(cache));
     }

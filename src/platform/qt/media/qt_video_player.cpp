@@ -10,6 +10,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/qt/media/freed_memory.h"
 
 namespace kinora::qt {
 
@@ -239,6 +240,7 @@ void QtVideoPlayer::dispose() {
     std::exchange(frames_, nullptr)->disconnect(this);
     player->disconnect(this);
     player->stop();
+    returnFreedMemoryAfter(player);
     player->deleteLater();
     sinks_.clear();
     pausedInBackground_ = false;
