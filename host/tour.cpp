@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtGui/qtestsupport_gui.h>
@@ -137,7 +138,7 @@ void Tour::whenStill(const QString& target, Pointer pointer, Gesture gesture, in
             QQuickItem* still = topmostVisible(target);
             if (gesture == Gesture::flick && still != nullptr) {
                 if (pointer == Pointer::mouse) {
-                    recordFrameTimes();
+                    recordFrameTimesOnceMoving(*still);
                 }
                 flick(*still, pointer);
                 return;
@@ -241,6 +242,28 @@ void Tour::send(Pointer pointer, QEvent::Type type, QPointF at) {
     QMouseEvent event(type, at, at, global, button, buttons, Qt::NoModifier);
     event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
     QGuiApplication::sendEvent(&window_, &event);
+}
+
+void Tour::recordFrameTimesOnceMoving(QQuickItem& item) {
+    // The list (a Flickable: it has `moving`) that holds the item, or the item itself.
+    QQuickItem* list = &item;
+    while (list != nullptr && list->metaObject()->indexOfProperty("moving") < 0) {
+        list = list->parentItem();
+    }
+    if (list == nullptr) {
+        recordFrameTimes();
+        return;
+    }
+    // From the first frame in which the list moves: until the drag has passed Qt's threshold the
+    // screen has nothing to draw (a pressed shade at most), and that pause is the gesture's.
+    auto* watcher = new QObject(this);
+    connect(&window_, &QQuickWindow::afterAnimating, watcher, [this, watcher, list = QPointer<QQuickItem>(list)] {
+        if (list == nullptr || list->property("moving").toBool()) {
+            watcher->deleteLater();
+            QObject::disconnect(&window_, nullptr, watcher, nullptr);
+            recordFrameTimes();
+        }
+    });
 }
 
 void Tour::recordFrameTimes() {

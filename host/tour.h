@@ -67,6 +67,7 @@ private:
     /// One press (`QEvent::MouseButtonPress`), move or release at a point of the window.
     void send(Pointer pointer, QEvent::Type type, QPointF at);
     void recordFrameTimes();
+    void recordFrameTimesOnceMoving(QQuickItem& item);
     /// Prints every item of that name with what keeps it from counting as shown.
     void describeMatches(const QString& target) const;
     void fail(const QString& why);
