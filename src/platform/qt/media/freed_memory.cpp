@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdlib>
@@ -16,18 +18,23 @@ namespace kinora::qt {
 namespace {
 
 constexpr int kTrimThresholdBytes = 128 * 1024;
-bool trimPending = false;
 
 void trimSoon() {
 #if defined(__GLIBC__)
-    if (trimPending || QCoreApplication::instance() == nullptr) {
+    auto* application = QCoreApplication::instance();
+    if (application == nullptr) {
         return;
     }
-    trimPending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        trimPending = false;
-        malloc_trim(0);
-    });
+    static QPointer<QTimer> timer;
+    if (timer == nullptr) {
+        timer = new QTimer(application);
+        timer->setSingleShot(true);
+        timer->setInterval(0);  // pipelines released in one turn make one trim
+        // A trim walks every arena's free lists (1-30 ms measured): off the GUI thread.
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+    }
+    timer->start();
 #endif
 }
 

@@ -21,7 +21,7 @@ void fixAllocatorTrimThreshold();
 bool allocatorThresholdsUnset(const char* trimThreshold, const char* mmapThreshold, std::string_view tunables);
 
 /// Gives free allocator memory back to the system once `pipeline` (a media player whose threads
-/// end in its destructor) is gone; pipelines that go together make one trim.
+/// end in its destructor) is gone, on a pool thread; pipelines that go in one turn make one trim.
 void returnFreedMemoryAfter(QObject* pipeline);
 
 }  // namespace kinora::qt
