@@ -2,12 +2,10 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <cstdlib>
-#include <mutex>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -19,22 +17,19 @@ namespace {
 
 constexpr int kTrimThresholdBytes = 128 * 1024;
 
+bool trimPending = false;
+
 void trimSoon() {
 #if defined(__GLIBC__)
-    auto* application = QCoreApplication::instance();
-    if (application == nullptr) {
-        return;
+    if (trimPending || QCoreApplication::instance() == nullptr) {
+        return;  // pipelines released in one turn make one trim
     }
-    static QPointer<QTimer> timer;
-    if (timer == nullptr) {
-        timer = new QTimer(application);
-        timer->setSingleShot(true);
-        timer->setInterval(0);  // pipelines released in one turn make one trim
+    trimPending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        trimPending = false;
         // A trim walks every arena's free lists (1-30 ms measured): off the GUI thread.
-        QObject::connect(timer, &QTimer::timeout, timer,
-                         [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
-    }
-    timer->start();
+        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+    });
 #endif
 }
 
@@ -56,14 +51,11 @@ bool allocatorThresholdsUnset(const char* trimThreshold, const char* mmapThresho
 
 void fixAllocatorTrimThreshold() {
 #if defined(__GLIBC__)
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const char* tunables = std::getenv("GLIBC_TUNABLES");
-        if (allocatorThresholdsUnset(std::getenv("MALLOC_TRIM_THRESHOLD_"), std::getenv("MALLOC_MMAP_THRESHOLD_"),
-                                     tunables != nullptr ? tunables : "")) {
-            mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
-        }
-    });
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (allocatorThresholdsUnset(std::getenv("MALLOC_TRIM_THRESHOLD_"), std::getenv("MALLOC_MMAP_THRESHOLD_"),
+                                 tunables != nullptr ? tunables : "")) {
+        mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
+    }
 #endif
 }
 

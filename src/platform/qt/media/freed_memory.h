@@ -12,8 +12,8 @@ namespace kinora::qt {
 /// top for good: the resident size climbs by ~1.6 MiB per arena until every arena holds it.
 /// Fixing the threshold at glibc's own default (128 KiB) stops that.
 ///
-/// Done once, when the first player is made, unless the environment already sets the allocator's
-/// thresholds (the process's owner has chosen). Does nothing off glibc.
+/// Called when the media adapters are made (with the first player). Leaves the thresholds alone
+/// when the environment sets them (the process's owner has chosen); does nothing off glibc.
 void fixAllocatorTrimThreshold();
 
 /// Whether the environment variables of a process leave the thresholds to us: true unless
