@@ -49,7 +49,7 @@ Item {
         }
 
         InkOverlay {
-            pressed: tapHandler.pressed
+            handler: tapHandler
         }
     }
 

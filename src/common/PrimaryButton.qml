@@ -72,7 +72,7 @@ Item {
         }
 
         InkOverlay {
-            pressed: tapHandler.pressed
+            handler: tapHandler
         }
     }
 

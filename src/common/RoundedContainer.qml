@@ -52,7 +52,7 @@ Rectangle {
 
     InkOverlay {
         visible: root.tappable
-        pressed: tapHandler.pressed
+        handler: tapHandler
     }
 
     TapHandler {

@@ -341,6 +341,51 @@ TEST(CircleCheckboxListTileView, TappingTheBoxAsksForTheNewValueWithoutKeepingOn
     EXPECT_TRUE(property(root, "value").toBool());
 }
 
+TEST(InkOverlayView, APressFadesTheShadeInAndOutAndADragTakesItAwayAtOnce) {
+    AnimationClock clock;
+    ViewHarness view;
+    QQuickItem* list = view.load(QStringLiteral(R"(
+        import QtQuick
+        import Kinora
+        ListView {
+            model: 20
+            spacing: 8
+            delegate: RoundedContainer { width: 300; height: 100; tappable: true }
+        }
+    )"));
+    ASSERT_NE(list, nullptr);
+    QQuickItem* ink = view.find(QStringLiteral("ink-overlay"));
+    ASSERT_NE(ink, nullptr);
+    const auto shade = [ink] { return ink->opacity(); };
+    const QPoint onRow = ink->mapToScene(QPointF(150, 50)).toPoint();
+
+    // A tap: the shade fades in while pressed and out after the release.
+    QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, onRow);
+    clock.advance(75ms);
+    EXPECT_GT(shade(), 0.2);
+    EXPECT_LT(shade(), 0.8);
+    clock.advance(200ms);
+    EXPECT_DOUBLE_EQ(shade(), 1.0);
+    QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, onRow);
+    view.settle();
+    clock.advance(75ms);
+    EXPECT_GT(shade(), 0.2) << "the shade fades out";
+    clock.advance(200ms);
+    EXPECT_DOUBLE_EQ(shade(), 0.0);
+
+    // A press that becomes a drag of the list: the shade is gone by the time the finger lifts.
+    QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, onRow);
+    clock.advance(100ms);
+    ASSERT_GT(shade(), 0.2);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(&view.window(), onRow - QPoint(0, step * 40));
+    }
+    QTest::mouseRelease(&view.window(), Qt::LeftButton, Qt::NoModifier, onRow - QPoint(0, 240));
+    view.settle();
+    EXPECT_GT(property(list, "contentY").toDouble(), 100.0) << "the list moved";
+    EXPECT_DOUBLE_EQ(shade(), 0.0);
+}
+
 TEST(CustomSliderView, DraggingAHandleReportsWholeValuesAndTheRelease) {
     ViewHarness view;
     QQuickItem* root = view.load(QStringLiteral(R"(

@@ -44,7 +44,7 @@ Rectangle {
         }
 
         InkOverlay {
-            pressed: tap.pressed
+            handler: tap
         }
 
         TapHandler {

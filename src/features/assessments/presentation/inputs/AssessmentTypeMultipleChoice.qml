@@ -76,7 +76,7 @@ Flickable {
                     Accessible.onPressAction: answers.choose(index)
 
                     InkOverlay {
-                        pressed: tap.pressed
+                        handler: tap
                     }
 
                     Text {

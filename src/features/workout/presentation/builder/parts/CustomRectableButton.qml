@@ -42,7 +42,7 @@ Rectangle {
     }
 
     InkOverlay {
-        pressed: tap.pressed
+        handler: tap
     }
 
     TapHandler {

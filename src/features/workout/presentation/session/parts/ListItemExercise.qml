@@ -65,7 +65,7 @@ RoundedContainer {
         }
 
         InkOverlay {
-            pressed: infoTap.pressed
+            handler: infoTap
         }
 
         TapHandler {
