@@ -350,7 +350,10 @@ TEST(InkOverlayView, APressFadesTheShadeInAndOutAndADragTakesItAwayAtOnce) {
         ListView {
             model: 20
             spacing: 8
-            delegate: RoundedContainer { width: 300; height: 100; tappable: true }
+            delegate: RoundedContainer {
+                width: 300; height: 100; tappable: true
+                Accessible.name: "Row " + (index + 1)
+            }
         }
     )"));
     ASSERT_NE(list, nullptr);
