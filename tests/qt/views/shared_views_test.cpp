@@ -364,6 +364,7 @@ TEST(InkOverlayView, APressFadesTheShadeInAndOutAndADragTakesItAwayAtOnce) {
 
     // A tap: the shade fades in while pressed and out after the release.
     QTest::mousePress(&view.window(), Qt::LeftButton, Qt::NoModifier, onRow);
+    view.settle();
     clock.advance(75ms);
     EXPECT_GT(shade(), 0.2);
     EXPECT_LT(shade(), 0.8);

@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <cstdio>
 #include <functional>
@@ -196,6 +197,23 @@ void ViewHarness::settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     loop_.runPending();
+    renderScheduledFrames();
+}
+
+void ViewHarness::renderScheduledFrames() {
+    // Qt Quick polishes its items (a ListView makes its rows, a layout sizes its cells) in the
+    // next frame, and the platform asks for that frame only after an idle timer in real time. A
+    // fast machine gets here before the timer fires, a slow one after: render the frame now, so
+    // every settle() ends with the view laid out whatever the machine's speed. A polish can
+    // schedule another (rows that size a layout); the bound only guards against a loop that
+    // never settles.
+    constexpr int kMaxFrames = 16;
+    for (int frame = 0; frame < kMaxFrames && QQuickTest::qIsPolishScheduled(window_.get()); ++frame) {
+        QEvent updateRequest(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window_.get(), &updateRequest);
+        QCoreApplication::sendPostedEvents();
+        loop_.runPending();
+    }
 }
 
 QImage ViewHarness::grab() {

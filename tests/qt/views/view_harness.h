@@ -68,12 +68,14 @@ public:
 
     /// Moves virtual time and lets Qt deliver what that caused.
     void advance(Duration duration);
-    /// Delivers pending Qt events and work due now in virtual time.
+    /// Delivers pending Qt events and work due now in virtual time, then renders the frames that
+    /// polish the items, so the view ends laid out.
     void settle();
 
     QImage grab();
 
 private:
+    void renderScheduledFrames();
     QPoint scenePoint(QQuickItem* item, QPointF local) const;
 
     VirtualEventLoop loop_;

@@ -212,10 +212,17 @@ protected:
         return nullptr;
     }
     /// Taps the header of tile `index` and waits until every tile has finished opening or closing
-    /// (the animation runs on Qt's own clock).
+    /// (the animation runs on Qt's own clock; each step settles, so the layout follows it).
     void openTile(int index) {
         view.tap(inTile(index, "expanded-tile-header"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return tilesSettled(); }, 3000));
+        EXPECT_TRUE(settledWithin([this] { return tilesSettled(); }));
+    }
+    template <typename Condition>
+    bool settledWithin(Condition condition) {
+        return QTest::qWaitFor([&] {
+            view.settle();
+            return condition();
+        }, 3000);
     }
     bool tilesSettled() {
         for (int index = 0; index < 4; ++index) {
@@ -297,9 +304,9 @@ TEST_F(SessionBuilder, AnOpenedTileAndTheNextQuestionScrollClearOfTheBottomBar) 
     openTile(1);
     choose(QStringLiteral("Kettlebell"));
     openTile(2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clearOfTheBar(2); }, 3000)) << "the opened tile scrolls into view";
+    EXPECT_TRUE(settledWithin([&] { return clearOfTheBar(2); })) << "the opened tile scrolls into view";
     choose(QStringLiteral("Upper body"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clearOfTheBar(3); }, 3000)) << "the next question scrolls into view";
+    EXPECT_TRUE(settledWithin([&] { return clearOfTheBar(3); })) << "the next question scrolls into view";
     openTile(3);
     EXPECT_TRUE(tileOpen(3));
 }
