@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the view tests the ways a slow, busy or oddly ordered machine would: shuffled and repeated,
-# on one core, beside a load of twice the cores, and with the platform's frame timer never firing
-# (so a test that only passes when a real-time frame happens to come fails here). Each way runs
+# on one core, beside a load of twice the cores, and with the platform's frame timer firing as on a
+# real screen (the tests' own default has it never fire, so that frames come only from the
+# harness). Each way runs
 # the whole view test binary once; the script stops at the first way that fails.
 #
 #   tools/view_tests_under_strain.sh [BUILD_DIR]     (default build/asan)
@@ -37,7 +38,7 @@ trap stop_load EXIT
 
 run "shuffled, three rounds" "$tests" --gtest_shuffle --gtest_repeat=3
 run "one core" taskset -c 0 "$tests"
-run "no frame from the platform's timer" env QT_QPA_UPDATE_IDLE_TIME=100000000 "$tests"
+run "with the platform's frame timer at 5 ms" env QT_QPA_UPDATE_IDLE_TIME=5 "$tests"
 for ((i = 0; i < 2 * $(nproc); ++i)); do
     # A busy loop per job, ended by the trap; it can outlive nothing but this script.
     (while :; do :; done) &
