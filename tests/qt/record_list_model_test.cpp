@@ -1,7 +1,10 @@
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -106,6 +109,76 @@ TEST_F(ListFixture, RowsComeGoAndMoveByKey) {
         EXPECT_EQ(counted.count(), c.before.size() == c.after.size() ? 0 : 1) << c.what;
         EXPECT_EQ(list.count(), static_cast<int>(c.after.size())) << c.what;
     }
+}
+
+/// What a view holds of the list: its rows, changed only as the model's signals tell.
+struct ViewMirror {
+    explicit ViewMirror(const RecordListModel<Exercise>& model) : list(model) {
+        const QAbstractItemModel* signals_ = &list;
+        QObject::connect(signals_, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
+            for (int row = first; row <= last; ++row) {
+                rows.insert(rows.begin() + row, shown(row));
+            }
+        });
+        QObject::connect(signals_, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
+            rows.erase(rows.begin() + first, rows.begin() + last + 1);
+        });
+        QObject::connect(signals_, &QAbstractItemModel::rowsMoved,
+                         [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                             std::vector<std::string> block(rows.begin() + first, rows.begin() + last + 1);
+                             rows.erase(rows.begin() + first, rows.begin() + last + 1);
+                             const int at = destination > last ? destination - (last - first + 1) : destination;
+                             rows.insert(rows.begin() + at, block.begin(), block.end());
+                         });
+        QObject::connect(signals_, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             for (int row = from.row(); row <= to.row(); ++row) {
+                                 rows[static_cast<std::size_t>(row)] = shown(row);
+                             }
+                         });
+    }
+    std::string shown(int row) const {
+        const QModelIndex index = list.index(row);
+        const auto role = [this](const char* name) { return list.roleNames().key(name); };
+        return std::to_string(list.data(index, role("id")).toInt()) + " " +
+               list.data(index, role("name")).toString().toStdString();
+    }
+    const RecordListModel<Exercise>& list;
+    std::vector<std::string> rows;
+};
+
+TEST(RecordListModelAsAView, RandomChangesOfKeysOrderAndNamesKeepEveryViewInStep) {
+    RecordListModel<Exercise> list{[](const Exercise& e) { return e.id; }, nullptr};
+    QStringList complaints;
+    static QStringList* sink = nullptr;
+    sink = &complaints;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        sink->append(text);
+    });
+    {
+        // Qt's own checker of the model rules (signal pairs, ranges, indexes), beside a mirror of
+        // what a view builds from the signals alone.
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Warning);
+        ViewMirror view(list);
+        std::mt19937 random(20270103);
+        for (int round = 0; round < 300; ++round) {
+            std::vector<Exercise> next;
+            for (int key = 0; key < 10; ++key) {
+                if (random() % 3 != 0) {
+                    next.push_back({key, "exercise " + std::to_string(key) + (random() % 4 == 0 ? " (new)" : "")});
+                }
+            }
+            std::shuffle(next.begin(), next.end(), random);
+            list.setRecords(next);
+            std::vector<std::string> expected;
+            for (const Exercise& e : next) {
+                expected.push_back(std::to_string(e.id) + " " + e.name);
+            }
+            ASSERT_EQ(view.rows, expected) << "round " << round;
+            ASSERT_TRUE(complaints.isEmpty()) << "round " << round << ": " << complaints.join('\n').toStdString();
+        }
+    }
+    qInstallMessageHandler(previous);
 }
 
 TEST(RecordListModelByPlace, WithoutAKeyRowsAreKeyedByTheirPlace) {
