@@ -28,9 +28,9 @@ Item {
     Loader {
         objectName: "prescription-overview-loader"
         anchors.fill: parent
-        sourceComponent: overview.stateCase === "info" ? infoView
-            : overview.stateCase === "preview" ? previewView
-            : overview.stateCase === "unavailable" ? unavailableView : null
+        sourceComponent: overview.stateCase === PrescriptionOverviewView.Info ? infoView
+            : overview.stateCase === PrescriptionOverviewView.Preview ? previewView
+            : overview.stateCase === PrescriptionOverviewView.Unavailable ? unavailableView : null
     }
 
     Component {

@@ -1,8 +1,5 @@
 #include "features/prescriptions/presentation/qt/prescription_overview_model.h"
 
-#include <type_traits>
-#include <variant>
-
 #include "features/prescriptions/presentation/controllers/prescription_overview_controller.h"
 
 namespace kinora::qt {
@@ -28,23 +25,21 @@ void PrescriptionOverviewModel::start() {
             assign(instructions_, instructionsOf(exercise), &PrescriptionOverviewModel::instructionsChanged);
             assign(duration_, exerciseSeconds(exercise.recommendedDuration), &PrescriptionOverviewModel::durationChanged);
         };
-        std::visit(
-            [&](const auto& shown) {
-                using Case = std::decay_t<decltype(shown)>;
-                if constexpr (std::is_same_v<Case, PrescriptionOverviewState::prescribedExerciseInfo>) {
-                    showExercise(shown.prescribedExercise);
-                    assign(stateCase_, QStringLiteral("info"), &PrescriptionOverviewModel::stateCaseChanged);
-                } else if constexpr (std::is_same_v<Case, PrescriptionOverviewState::prescribedExercisePreview>) {
-                    showExercise(shown.prescribedExercise);
-                    assign(seconds_, shown.seconds, &PrescriptionOverviewModel::secondsChanged);
-                    assign(stateCase_, QStringLiteral("preview"), &PrescriptionOverviewModel::stateCaseChanged);
-                } else {
-                    static_assert(std::is_same_v<Case, PrescriptionOverviewState::unavailable>);
-                    assign(reason_, QString::fromStdString(shown.reason), &PrescriptionOverviewModel::reasonChanged);
-                    assign(stateCase_, QStringLiteral("unavailable"), &PrescriptionOverviewModel::stateCaseChanged);
-                }
+        match(
+            state.value,
+            [&](const PrescriptionOverviewState::prescribedExerciseInfo& shown) {
+                showExercise(shown.prescribedExercise);
+                assign(stateCase_, PrescriptionOverviewView::Info, &PrescriptionOverviewModel::stateCaseChanged);
             },
-            state.value);
+            [&](const PrescriptionOverviewState::prescribedExercisePreview& shown) {
+                showExercise(shown.prescribedExercise);
+                assign(seconds_, shown.seconds, &PrescriptionOverviewModel::secondsChanged);
+                assign(stateCase_, PrescriptionOverviewView::Preview, &PrescriptionOverviewModel::stateCaseChanged);
+            },
+            [&](const PrescriptionOverviewState::unavailable& shown) {
+                assign(reason_, QString::fromStdString(shown.reason), &PrescriptionOverviewModel::reasonChanged);
+                assign(stateCase_, PrescriptionOverviewView::Unavailable, &PrescriptionOverviewModel::stateCaseChanged);
+            });
     });
 }
 

@@ -9,14 +9,25 @@
 
 namespace kinora::qt {
 
-/// The prescription player as its screen shows it: which view (`stateCase` "info", "preview" or
-/// "unavailable"), the exercise of that view with its instructions, the countdown lengths, and the
+/// Which of its views the prescription player shows; QML reads `PrescriptionOverviewView.Info`,
+/// `.Preview` and `.Unavailable`.
+class PrescriptionOverviewView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("PrescriptionOverviewView only names the views of the prescription player")
+
+public:
+    enum Shown { Info, Preview, Unavailable };
+    Q_ENUM(Shown)
+};
+
+/// The prescription player as its screen shows it: which view (`stateCase`), the exercise of that view with its instructions, the countdown lengths, and the
 /// player's operations. Observing it keeps the player running; when the screen goes, the player
 /// stops its countdown and its sounds.
 class PrescriptionOverviewModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    KINORA_READONLY_PROPERTY(QString, stateCase)
+    KINORA_READONLY_PROPERTY(kinora::qt::PrescriptionOverviewView::Shown, stateCase, PrescriptionOverviewView::Unavailable)
     /// The name and the video of the view's exercise.
     KINORA_READONLY_PROPERTY(QString, exerciseName)
     KINORA_READONLY_PROPERTY(QString, exerciseVideo)

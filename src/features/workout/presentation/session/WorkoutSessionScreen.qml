@@ -37,10 +37,10 @@ Item {
         anchors.fill: parent
         sourceComponent: {
             switch (sessionModel.view) {
-            case "phase": return phaseView
-            case "comingUp": return comingUpView
-            case "exercise": return exerciseView
-            case "complete": return completeView
+            case WorkoutSessionView.Phase: return phaseView
+            case WorkoutSessionView.ComingUp: return comingUpView
+            case WorkoutSessionView.Exercise: return exerciseView
+            case WorkoutSessionView.Complete: return completeView
             default: return unavailableView
             }
         }

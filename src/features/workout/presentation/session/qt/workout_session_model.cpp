@@ -19,26 +19,25 @@ void WorkoutSessionModel::show(const WorkoutSessionState& state) {
     state_ = state;
     const int duration = session().currentDuration();
     // The view's texts first: a view that appears reads them at once.
-    const QString view = std::visit(
-        [this, duration](const auto& shown) -> QString {
-            using Case = std::decay_t<decltype(shown)>;
-            if constexpr (std::is_same_v<Case, WorkoutSessionState::showPhase>) {
-                assign(phase_, WorkoutPhaseView::of(shown), &WorkoutSessionModel::phaseChanged);
-                return QStringLiteral("phase");
-            } else if constexpr (std::is_same_v<Case, WorkoutSessionState::comingUp>) {
-                assign(comingUp_, WorkoutComingUpView::of(shown), &WorkoutSessionModel::comingUpChanged);
-                return QStringLiteral("comingUp");
-            } else if constexpr (std::is_same_v<Case, WorkoutSessionState::showExercise>) {
-                assign(exercise_, WorkoutExerciseView::of(shown, duration), &WorkoutSessionModel::exerciseChanged);
-                return QStringLiteral("exercise");
-            } else if constexpr (std::is_same_v<Case, WorkoutSessionState::sessionComplete>) {
-                assign(complete_, WorkoutCompleteView::of(shown), &WorkoutSessionModel::completeChanged);
-                return QStringLiteral("complete");
-            } else {
-                return QStringLiteral("unavailable");
-            }
+    const WorkoutSessionView::Shown view = match(
+        state.value,
+        [this](const WorkoutSessionState::showPhase& shown) {
+            assign(phase_, WorkoutPhaseView::of(shown), &WorkoutSessionModel::phaseChanged);
+            return WorkoutSessionView::Phase;
         },
-        state.value);
+        [this](const WorkoutSessionState::comingUp& shown) {
+            assign(comingUp_, WorkoutComingUpView::of(shown), &WorkoutSessionModel::comingUpChanged);
+            return WorkoutSessionView::ComingUp;
+        },
+        [this, duration](const WorkoutSessionState::showExercise& shown) {
+            assign(exercise_, WorkoutExerciseView::of(shown, duration), &WorkoutSessionModel::exerciseChanged);
+            return WorkoutSessionView::Exercise;
+        },
+        [this](const WorkoutSessionState::sessionComplete& shown) {
+            assign(complete_, WorkoutCompleteView::of(shown), &WorkoutSessionModel::completeChanged);
+            return WorkoutSessionView::Complete;
+        },
+        [](const WorkoutSessionState::unavailable&) { return WorkoutSessionView::Unavailable; });
     assign(view_, view, &WorkoutSessionModel::viewChanged);
 }
 

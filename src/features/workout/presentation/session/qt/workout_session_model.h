@@ -11,14 +11,24 @@
 
 namespace kinora::qt {
 
-/// The workout player for its screen: which view to show (`view`: "phase", "comingUp",
-/// "exercise", "complete" or "unavailable"), the texts of each view (a view's value changes only
+/// Which of its views the workout player shows; QML reads `WorkoutSessionView.Phase` and so on.
+class WorkoutSessionView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("WorkoutSessionView only names the views of the workout player")
+
+public:
+    enum Shown { Phase, ComingUp, Exercise, Complete, Unavailable };
+    Q_ENUM(Shown)
+};
+
+/// The workout player for its screen: which view to show (`view`), the texts of each view (a view's value changes only
 /// while that view is shown, so a view that is going never reads another's), and what its
 /// controls do. Observing it keeps the session alive: the session ends when the screen goes.
 class WorkoutSessionModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    KINORA_READONLY_PROPERTY(QString, view)
+    KINORA_READONLY_PROPERTY(kinora::qt::WorkoutSessionView::Shown, view, WorkoutSessionView::Unavailable)
     KINORA_READONLY_PROPERTY(kinora::qt::WorkoutPhaseView, phase)
     KINORA_READONLY_PROPERTY(kinora::qt::WorkoutComingUpView, comingUp)
     KINORA_READONLY_PROPERTY(kinora::qt::WorkoutExerciseView, exercise)
