@@ -220,8 +220,10 @@ protected:
 TEST_F(AssessmentConfirmTest, OneSidedAnswerIsSubmittedAtOnce) {
     controller(oneSided).setAssessmentValue(answer("2"));
     controller(oneSided).confirm();
-    EXPECT_TRUE(state(oneSided).value.isLoading());
-    EXPECT_EQ(state(oneSided).leftAvailableAssessmentValue, answer("2")) << "kept while submitting";
+    EXPECT_EQ(state(oneSided), (AssessmentConfirmState{.value = AssessmentSubmission::loading(),
+                                                       .assessment = oneSided,
+                                                       .leftAvailableAssessmentValue = answer("2")}))
+        << "the answer moves to the left one while submitting; nothing is chosen any more";
     loop.advance(1s);
 
     ASSERT_EQ(backend->submissions.size(), 1u);
@@ -252,6 +254,52 @@ TEST_F(AssessmentConfirmTest, BilateralStoresLeftThenRightThenSubmitsBoth) {
               (fakes::FakeAssessmentsRepository::Submission{"u-1", 2, "1", "3", true}));
     EXPECT_TRUE(state(bilateral).isEmpty());
     EXPECT_EQ(state(bilateral).value, AssessmentSubmission::data(true));
+}
+
+TEST_F(AssessmentConfirmTest, ResetValuesEmptiesEveryAnswerAndKeepsTheSubmission) {
+    const struct {
+        const char* from;
+        bool confirmFirst;
+        const char* second;  // chosen after the first side, if any
+    } cases[] = {
+        {"chosen", false, nullptr},
+        {"first side confirmed", true, nullptr},
+        {"second side chosen", true, "3"},
+    };
+    // A failed submission first: its outcome is what resetting must keep.
+    backend->failures = {{"submitAssessmentValue", "rejected"}};
+    for (const auto* side : {"1", "2"}) {
+        controller(bilateral).setAssessmentValue(answer(side));
+        controller(bilateral).confirm();
+    }
+    loop.advance(1s);
+    const AssessmentSubmission failed = state(bilateral).value;
+    ASSERT_TRUE(failed.hasError());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        controller(bilateral).setAssessmentValue(answer("1"));
+        if (c.confirmFirst) {
+            controller(bilateral).confirm();
+        }
+        if (c.second != nullptr) {
+            controller(bilateral).setAssessmentValue(answer(c.second));
+        }
+        ASSERT_FALSE(state(bilateral).isEmpty());
+        controller(bilateral).resetValues();
+        EXPECT_EQ(state(bilateral), (AssessmentConfirmState{.value = failed, .assessment = bilateral}));
+    }
+    EXPECT_EQ(backend->submissions.size(), 1u);
+}
+
+TEST_F(AssessmentConfirmTest, TheKeyAssessmentTellsWhetherTheAnswerIsBilateral) {
+    controller(bilateral).setAssessmentValue(answer("1"));
+    controller(bilateral).confirm();
+    auto submission = start(controller(bilateral).submit(), [] {}, [](std::exception_ptr) {});
+    loop.advance(1s);
+    ASSERT_EQ(backend->submissions.size(), 1u);
+    EXPECT_EQ(backend->submissions[0],
+              (fakes::FakeAssessmentsRepository::Submission{"u-1", 2, "1", std::nullopt, true}))
+        << "bilateral, though only the left side was given";
 }
 
 TEST_F(AssessmentConfirmTest, AFailedSubmissionClearsTheAnswersAndStillReloadsAndCounts) {

@@ -145,15 +145,26 @@ TEST_F(HealthScoreControllerTest, LeavingDiscardsItAndTheNextVisitLoadsAgainNotE
     EXPECT_EQ(backend->calls.size(), 4u);
 }
 
-TEST_F(HealthScoreControllerTest, AnotherUserLoadsAgainWithTheLoadingView) {
+TEST_F(HealthScoreControllerTest, AnotherUserLoadsAgainWithTheLoadingViewAndReplacesBothLists) {
+    backend->flags = flagsNumbered(6);
     openScreen();
     loop.advance(2s);
     setUser("u-2");
+    backend->flags = flagsNumbered(9);
+    for (auto& flag : backend->flags) {
+        flag.label += " of u-2";
+    }
     loop.runPending();
     EXPECT_EQ(value().shown(), LoadableView::loading);
     loop.advance(2s);
     EXPECT_EQ(backend->calls.back(), "getUserBodyFlags u-2");
-    EXPECT_TRUE(value().hasData());
+    ASSERT_TRUE(value().hasData());
+    const std::vector<UserBodyFlag> shortList(backend->flags.begin(), backend->flags.begin() + 3);
+    EXPECT_EQ(value().value().userBodyFlags, shortList);
+    controller().setList(true);
+    EXPECT_EQ(value().value().userBodyFlags, backend->flags);
+    controller().setList(false);
+    EXPECT_EQ(value().value().userBodyFlags, shortList) << "the short list of the new load, not of the first";
 }
 
 TEST(FlagColorTest, OnlyTheExactStatusTextsHaveTheirColour) {

@@ -161,6 +161,46 @@ TEST_F(PrescriptionPlayerTest, NextPreviousAndTheirEnds) {
     EXPECT_EQ(trace, (Strings{"0 info c@2", "2 preview a", "7 info a@1", "7 preview b", "12 info b@1", "12 info a@1"}));
 }
 
+TEST_F(PrescriptionPlayerTest, PreviousLeavesTheShownCountdownRunningOn) {
+    showList(kTwoSegments);
+    tap(1, 2);
+    auto countdown = harness.store.listen(timerControllerProvider(10), [](const auto*, const auto&) {});
+    harness.loop.advance(4s);
+    ASSERT_EQ(harness.store.read(timerControllerProvider(10)).timeLeft, "0:06");
+    player().setPreviousPrescribedExercise();
+    EXPECT_EQ(trace.back(), "4 info a@1");
+    harness.loop.advance(1s);
+    EXPECT_EQ(harness.store.read(timerControllerProvider(10)).timeLeft, "0:05")
+        << "a has the same length as b: the shown countdown goes on from where b was";
+}
+
+TEST_F(PrescriptionPlayerTest, TheEndOfACountdownPausesTheVideoOfTheLastEntryWhenItIsReady) {
+    const struct {
+        const char* what;
+        std::int64_t tapped;
+        const char* next;  // the entry that is current after the countdown of the tapped one
+        Strings videoCalls;
+    } cases[] = {
+        {"a ends: b comes next and is the last entry", 1, "b", {"pause"}},
+        {"b ends: the list wraps to a, which is not the last", 2, "a", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string url = std::string("https://media.test/") + c.next + ".mp4";
+        harness.cacheVideo(url);
+        showList({segment(1, {prescribed(1, "a"), prescribed(2, "b")})});
+        tap(1, c.tapped);
+        auto video = harness.store.listen(videoPlayerNotifierProvider(url), [](const auto*, const auto&) {});
+        harness.loop.advance(1s);
+        harness.videoCalls(url);
+        harness.loop.advance(10s);
+        EXPECT_EQ(trace.back(), std::string("11 preview ") + c.next);
+        EXPECT_EQ(harness.videoCalls(url), c.videoCalls);
+        video.close();
+        leave();
+    }
+}
+
 TEST_F(PrescriptionPlayerTest, CuesFollowTheNameAndTheCountdown) {
     const struct {
         const char* name;

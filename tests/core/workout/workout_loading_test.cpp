@@ -136,6 +136,55 @@ TEST_F(WorkoutLoadingTest, CountsEveryExerciseEntryOnceAndZeroUntilLoaded) {
     EXPECT_EQ(store.read(totalWorkoutExercisesCountProvider), 0);
     loop.advance(2s);
     EXPECT_EQ(store.read(totalWorkoutExercisesCountProvider), 7) << "blocks of 3 and 4, repeated 2 and 3 times";
+
+    store.notifier(selectedWorkoutIdProvider).select(8);
+    loop.runPending();
+    ASSERT_TRUE(loading().isLoading() && loading().hasValue());
+    EXPECT_EQ(store.read(totalWorkoutExercisesCountProvider), 0) << "a reload that keeps the earlier workout";
+    server.failTransport("offline");
+    loop.advance(2s);
+    ASSERT_TRUE(loading().hasError());
+    EXPECT_EQ(store.read(totalWorkoutExercisesCountProvider), 0) << "an error after an earlier workout";
+}
+
+TEST_F(WorkoutLoadingTest, AnotherUserOrTemplateBuildsAgainWithThePause) {
+    const struct {
+        const char* change;
+        void (*apply)(Store&);
+        const char* url;
+    } cases[] = {
+        {"another user",
+         [](Store& s) {
+             ModuleKeysUpdate update;
+             update.userId = "u-2";
+             s.notifier(moduleKeysManagerProvider).updateModuleKeys(update);
+         },
+         "https://api.test/api/v1/workout_templates/7/generate_workout?user_id=u-2"},
+        {"another template", [](Store& s) { s.notifier(selectedWorkoutIdProvider).select(9); },
+         "https://api.test/api/v1/workout_templates/9/generate_workout?user_id=u-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        configure("key-1", "https://api.test");
+        store.notifier(selectedWorkoutIdProvider).select(7);
+        showLoading();  // the builder it creates asks for its lists, which stay unanswered
+        loop.runPending();
+        server.replyResult(samples::workoutJson());
+        loop.advance(2s);
+        ASSERT_TRUE(loading().hasData());
+
+        c.apply(store);
+        loop.runPending();
+        server.replyResult(samples::workoutJson(3));
+        loop.advance(1999ms);
+        EXPECT_TRUE(loading().isLoading()) << "the pause comes again";
+        loop.advance(1ms);
+        EXPECT_EQ(generateRequestUrl(), c.url);
+        ASSERT_TRUE(loading().hasData());
+        EXPECT_EQ(loading().value(), fromJson<Workout>(samples::workoutJson(3)));
+        loadingView = {};
+        loop.runPending();
+    }
 }
 
 TEST_F(WorkoutLoadingTest, OverviewTextsShowWholeMinutesTitleCaseAndNone) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,12 @@ std::vector<std::int64_t> ids(const std::vector<WorkoutTemplate>& templates) {
     return result;
 }
 
-/// "X:[1, 2] Y:[3]"
+/// "X[t1]:[1, 2] Y[t2, t5]:[3]": each row's name, tags and templates
 std::string rows(const std::vector<WorkoutCategory>& categories) {
     std::string text;
     for (const auto& row : categories) {
-        text += (text.empty() ? "" : " ") + row.name + ":" + toText(ids(row.workoutTemplates));
+        text += (text.empty() ? "" : " ") + row.name + toText(row.tags) + ":" +
+                toText(ids(row.workoutTemplates));
     }
     return text;
 }
@@ -91,15 +93,15 @@ TEST_F(PregeneratedWorkoutsTest, FillsTheHostsCategoriesOrShowsEveryTemplate) {
         {"a category without match is left out; an unmatched template is nowhere",
          {category("X", {"t1"}), category("Y", {"t9"})},
          {templateJson(1, {"t1", "t2"}), templateJson(2, {"t3"})},
-         {}, {}, "X:[1]", WorkoutPregeneratedContentKind::recommendedAndCategories},
+         {}, {}, "X[t1]:[1]", WorkoutPregeneratedContentKind::recommendedAndCategories},
         {"a template in every category it matches",
          {category("X", {"t1"}), category("Y", {"t2", "t5"})},
          {templateJson(1, {"t1", "t2"}), templateJson(2, {"t5"})},
-         {}, {}, "X:[1] Y:[1, 2]", WorkoutPregeneratedContentKind::recommendedAndCategories},
+         {}, {}, "X[t1]:[1] Y[t2, t5]:[1, 2]", WorkoutPregeneratedContentKind::recommendedAndCategories},
         {"tags match with their letter case",
          {category("X", {"yoga"})},
          {templateJson(1, {"Yoga"}), templateJson(2, {"yoga"})},
-         {}, {}, "X:[2]", WorkoutPregeneratedContentKind::recommendedAndCategories},
+         {}, {}, "X[yoga]:[2]", WorkoutPregeneratedContentKind::recommendedAndCategories},
         {"categories without any match: empty although the backend has templates",
          {category("X", {"t9"})},
          {templateJson(1, {"t1"})},
@@ -140,8 +142,8 @@ TEST_F(PregeneratedWorkoutsTest, EveryHostMessageLoadsAgainWithoutMovingTheRoute
         std::string rows;
         std::vector<std::int64_t> grid;
     } cases[] = {
-        {"other categories", {}, {category("X", {"t1"})}, "X:[1, 2]", {}},
-        {"the same categories again", {category("X", {"t1"})}, {category("X", {"t1"})}, "X:[1, 2]", {}},
+        {"other categories", {}, {category("X", {"t1"})}, "X[t1]:[1, 2]", {}},
+        {"the same categories again", {category("X", {"t1"})}, {category("X", {"t1"})}, "X[t1]:[1, 2]", {}},
         {"no categories again", {}, {}, "", {1, 2}},
     };
     for (const auto& c : cases) {
@@ -328,6 +330,34 @@ TEST_F(SessionBuilderTest, TheButtonIsEnabledWhileTheFirstLoadRuns) {
     watching = store.listen(buildrSessionInputControllerProvider, [](const auto*, const auto&) {});
     EXPECT_TRUE(store.read(validWorkoutBuildrProvider));
     EXPECT_EQ(builder().selected(), QueryParameters{});
+}
+
+TEST_F(SessionBuilderTest, ATapWhileTheQuestionsLoadLeavesTheValueLoading) {
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"the first load runs",
+         [this] { watching = store.listen(buildrSessionInputControllerProvider, [](const auto*, const auto&) {}); }},
+        {"a reload runs",
+         [this] {
+             loadDefault();
+             store.invalidate(buildrSessionInputControllerProvider);
+             loop.runPending();
+         }},
+    };
+    const QuestionAnswer twenty{.id = 0, .questionId = 0, .description = "20 min", .value = "20"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const auto before = store.read(buildrSessionInputControllerProvider);
+        ASSERT_TRUE(before.isLoading());
+        builder().toggleAnswer(twenty, false);
+        EXPECT_EQ(store.read(buildrSessionInputControllerProvider), before);
+        watching = {};
+        valid = {};
+        loop.runPending();
+    }
 }
 
 TEST_F(SessionBuilderTest, FailingAttributesAreAnErrorAndTheEquipmentIsNotAsked) {

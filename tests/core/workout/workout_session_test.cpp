@@ -222,6 +222,21 @@ TEST(WorkoutSessionMoves, PreviousPlaysTheSlotBeforeAtOnceAndRestartCountsAgain)
     EXPECT_EQ(player.audio->plays("x-name").size(), 3u);
 }
 
+TEST(WorkoutSessionMoves, PreviousShowsTheCountdownOfTheSlotItLeavesFromTheFullLengthAgain) {
+    WorkoutPlayerHarness player(workoutOf({block("A", 1, {exercise("x", 20), exercise("y", 20)})}));
+    player.open();
+    player.loop.advance(35s);  // y plays since 35 s; x had the same length
+    auto countdown = player.store.listen(timerControllerProvider(20), [](const auto*, const auto&) {});
+    player.loop.advance(8s);
+    ASSERT_EQ(player.store.read(timerControllerProvider(20)).timeLeft, "0:12");
+    player.session().setPreviousExercise();
+    EXPECT_EQ(player.trace.back(), "43 exercise x A togo 1");
+    EXPECT_EQ(player.store.read(timerControllerProvider(20)).timeLeft, "0:20");
+    player.loop.advance(5s);
+    EXPECT_EQ(player.store.read(timerControllerProvider(20)).timeLeft, "0:15")
+        << "the shown countdown counts x from its full length, in step with the player";
+}
+
 TEST(WorkoutSessionMoves, BackOnTheFirstPreviewShowsThePhaseAgainForFiveSeconds) {
     WorkoutPlayerHarness player(workoutOf({block("A", 1, {exercise("x", 20)})}));
     player.open();
