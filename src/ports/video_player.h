@@ -1,7 +1,8 @@
 #pragma once
 
-// The video player port: a platform player for one source, a network URL or a local file. The
-// production adapter sits on Qt Multimedia; tests use a recording fake.
+// The video player port: a platform player for one local file. Videos reach it through the file
+// cache, never as network URLs. The production adapter sits on Qt Multimedia; tests use a
+// recording fake.
 
 #include <algorithm>
 #include <chrono>
@@ -92,19 +93,16 @@ private:
     Id nextId_ = 1;
 };
 
-/// A platform video player for one source.
+/// A platform video player for one local file.
 ///
 /// Operations other than `initialize` are requests: they return at once and their effect shows
 /// in `value()` when the platform has carried them out. After `dispose` every operation does
 /// nothing.
 class VideoPlayer {
 public:
-    enum class SourceKind { network, file };
-
     virtual ~VideoPlayer() = default;
 
-    virtual SourceKind sourceKind() const = 0;
-    /// The network URL or the local file path that this player plays.
+    /// The local file path that this player plays.
     virtual const std::string& source() const = 0;
 
     /// Opens the source until its duration and picture size are known. Fails with
@@ -131,9 +129,6 @@ class VideoPlayerFactory {
 public:
     virtual ~VideoPlayerFactory() = default;
 
-    /// A player that streams `url` from the network.
-    virtual std::shared_ptr<VideoPlayer> networkPlayer(const std::string& url,
-                                                       const VideoPlayerOptions& options) = 0;
     /// A player for the local file at `path`.
     virtual std::shared_ptr<VideoPlayer> filePlayer(const std::string& path,
                                                     const VideoPlayerOptions& options) = 0;

@@ -116,17 +116,41 @@ TEST_F(VideoPlayback, PlayPauseAndResetRaiseUnlessThePlayerIsReady) {
     players->openError = "unsupported codec";
     const std::string broken = "https://media.example/broken.mp4";
     auto brokenView = show(broken);
-    loop.advance(1s);
+    loop.advance(2s);
     ASSERT_TRUE(value(broken).hasError());
     EXPECT_EQ(errorText(value(broken).error()), "unsupported codec") << "an opening failure keeps its own error";
+    const std::vector<std::string> calls = player(2).calls;
     EXPECT_THROW(notifier(broken).play(), VideoNotReadyError);
-    EXPECT_EQ(player(1).calls, (std::vector<std::string>{"initialize"})) << "a failed holder changes nothing";
+    EXPECT_EQ(player(2).calls, calls) << "a failed holder changes nothing";
+}
+
+TEST_F(VideoPlayback, ACopyThatDoesNotOpenIsFetchedAgainOnceAndAfterASecondFailureNeverServed) {
+    players->brokenFiles = {"/cache/squat.mp4"};
+    auto view = show(kUrl);
+    loop.advance(300ms);
+    EXPECT_EQ(cache->discarded, (std::vector<std::string>{kUrl}));
+    EXPECT_TRUE(value().isLoading()) << "fetching the video again";
+    loop.advance(500ms + 300ms);
+    ASSERT_TRUE(value().hasData());
+    ASSERT_EQ(players->made.size(), 2u);
+    EXPECT_EQ(player(0).calls, (std::vector<std::string>{"initialize", "dispose"}));
+    EXPECT_EQ(player(1).source(), "/cache/0.mp4");
+    EXPECT_EQ(player(1).calls, (std::vector<std::string>{"initialize", "loop on", "volume 0", "play"}));
+
+    const std::string broken = "https://media.example/broken.mp4";
+    cache->files[broken] = "/cache/broken.mp4";
+    players->brokenFiles = {"/cache/broken.mp4", "/cache/1.mp4"};
+    auto brokenView = show(broken);
+    loop.advance(5s);
+    ASSERT_TRUE(value(broken).hasError());
+    EXPECT_EQ(errorText(value(broken).error()), "cannot decode");
+    EXPECT_EQ(players->made.size(), 4u) << "one fresh download, no more";
+    EXPECT_FALSE(cache->files.contains(broken)) << "the copy that failed twice is gone too";
 }
 
 TEST_F(VideoPlayback, PlaysACachedVideoFromItsFileAndDownloadsAnyOtherFirst) {
     auto cached = show(kUrl);
     loop.advance(300ms);
-    EXPECT_EQ(player().sourceKind(), VideoPlayer::SourceKind::file);
     EXPECT_EQ(player().source(), "/cache/squat.mp4");
     EXPECT_EQ(player().options(), kOptions);
     EXPECT_TRUE(cache->prefetched.empty()) << "a cached video is not downloaded again";
@@ -145,25 +169,19 @@ TEST_F(VideoPlayback, PlaysACachedVideoFromItsFileAndDownloadsAnyOtherFirst) {
     EXPECT_TRUE(value(fresh).isLoading()) << "loading while the file downloads";
     loop.advance(1ms + 300ms);
     ASSERT_TRUE(value(fresh).hasData());
-    EXPECT_EQ(player(1).sourceKind(), VideoPlayer::SourceKind::file);
     EXPECT_EQ(player(1).source(), cache->files.at(fresh));
 }
 
-TEST_F(VideoPlayback, StreamsWhenOnlyTheCacheFailsAndReportsFailedToLoadVideoOtherwise) {
-    const std::string tooLarge = "https://media.example/long.mp4";
-    cache->failures[tooLarge] = FileCacheError::Kind::storage;
-    auto large = show(tooLarge);
-    loop.advance(800ms);
-    ASSERT_TRUE(value(tooLarge).hasData());
-    EXPECT_EQ(player().sourceKind(), VideoPlayer::SourceKind::network);
-    EXPECT_EQ(player().source(), tooLarge);
-
-    const std::string unreachable = "https://media.example/gone.mp4";
-    cache->failures[unreachable] = FileCacheError::Kind::download;
-    auto gone = show(unreachable);
-    loop.advance(800ms);
-    ASSERT_TRUE(value(unreachable).hasError());
-    EXPECT_EQ(errorText(value(unreachable).error()), "Failed to load video");
+TEST_F(VideoPlayback, AVideoTheCacheCannotDeliverOrKeepIsFailedToLoadVideoAndNeverStreamed) {
+    for (const auto kind : {FileCacheError::Kind::storage, FileCacheError::Kind::download}) {
+        const std::string url = "https://media.example/" + std::to_string(static_cast<int>(kind)) + ".mp4";
+        cache->failures[url] = kind;
+        auto view = show(url);
+        loop.advance(800ms);
+        ASSERT_TRUE(value(url).hasError());
+        EXPECT_EQ(errorText(value(url).error()), "Failed to load video");
+    }
+    EXPECT_TRUE(players->made.empty()) << "no player is made for a network URL";
 
     cache->brokenLookups = true;
     const std::string other = "https://media.example/plank.mp4";
@@ -176,7 +194,7 @@ TEST_F(VideoPlayback, StreamsWhenOnlyTheCacheFailsAndReportsFailedToLoadVideoOth
     auto cannotMake = show(kUrl);
     loop.runPending();
     EXPECT_EQ(errorText(value(kUrl).error()), "Failed to load video");
-    EXPECT_EQ(players->made.size(), 1u);
+    EXPECT_TRUE(players->made.empty());
 }
 
 TEST(VideoService, WithoutTheStartUpOverrideEveryVideoFails) {

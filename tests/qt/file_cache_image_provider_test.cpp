@@ -74,7 +74,7 @@ TEST_F(CachedImageProviderTest, LoadsNetworkPicturesThroughTheFileCacheAtTheRequ
     const Result full = load(url);
     EXPECT_TRUE(full.error.isEmpty()) << full.error.toStdString();
     EXPECT_EQ(full.image.size(), QSize(40, 20));
-    EXPECT_TRUE(cache->cachedFile(url.toStdString())) << "the picture is kept in the shared cache";
+    EXPECT_TRUE(cache->cachedFile(url.toStdString(), MediaKind::picture)) << "the picture is kept in the shared cache";
 
     const Result scaled = load(url, QSize(20, 0));
     EXPECT_EQ(scaled.image.size(), QSize(20, 10));
@@ -109,7 +109,7 @@ protected:
     /// Has the cache download the picture and gives its file.
     QString download() {
         std::optional<std::string> path;
-        auto task = start(awaitCallback(cache->getFile(url.toStdString())),
+        auto task = start(awaitCallback(cache->getFile(url.toStdString(), MediaKind::picture)),
                           [&path](std::string file) { path = std::move(file); }, [](std::exception_ptr) {});
         EXPECT_TRUE(processUntil([&] { return path.has_value(); }));
         return QString::fromStdString(path.value_or(""));

@@ -37,9 +37,8 @@ TEST(MediaPluginTest, ThePluginsPlayersWork) {
     player->release();
 
     const std::shared_ptr<VideoPlayer> video =
-        media.videoPlayers()->networkPlayer("http://127.0.0.1:9/clip.mp4", VideoPlayerOptions{});
-    EXPECT_EQ(video->sourceKind(), VideoPlayer::SourceKind::network);
-    EXPECT_EQ(video->source(), "http://127.0.0.1:9/clip.mp4");
+        media.videoPlayers()->filePlayer("/nonexistent/clip.mp4", VideoPlayerOptions{});
+    EXPECT_EQ(video->source(), "/nonexistent/clip.mp4");
     video->dispose();
 }
 

@@ -98,7 +98,7 @@ TEST_F(QtAudioPlayerTest, ANetworkClipIsFetchedOnceThroughTheFileCache) {
         EXPECT_TRUE(outcome.length);
     }
     EXPECT_EQ(server.requests("/audio/squat-name.mp3"), 1);
-    EXPECT_TRUE(cache->cachedFile(url));
+    EXPECT_TRUE(cache->cachedFile(url, MediaKind::sound));
 }
 
 TEST_F(QtAudioPlayerTest, AMissingSourceFailsTheLoad) {

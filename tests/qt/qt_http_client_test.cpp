@@ -30,6 +30,7 @@
 #include "features/workout/data/workout_repository.h"
 #include "persistence/module_keys_manager.h"
 #include "platform/qt/qt_event_loop.h"
+#include "file_cache_test_server.h"
 #include "sample_backend_process.h"
 #include "services/api_client.h"
 
@@ -274,6 +275,20 @@ TEST_F(QtHttpClientTest, AnAnswerLongerThanTheLimitFailsWithoutWaitingForTheRest
         const auto outcome = await(awaitCallback(http.get("/api/v1/x", {})));
         EXPECT_EQ(outcome.error, c.error) << c.name;
         EXPECT_EQ(outcome.value.has_value(), !c.error) << c.name;
+    }
+}
+
+TEST_F(QtHttpClientTest, AnEndlessAnswerIsReadNoFurtherThanALittlePastTheLimit) {
+    constexpr std::size_t kLimit = 1 << 20;
+    // How far a flood gets before the abort varies from run to run.
+    for (int run = 0; run < 3; ++run) {
+        testing::FloodServer flood("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        QtHttpClient http(&network, HttpClientConfig{.baseUrl = flood.url("").toStdString(), .maxBodyBytes = kLimit});
+        const auto outcome = await(awaitCallback(http.get("/api/v1/x", {})));
+        EXPECT_EQ(outcome.error, "an answer longer than 1048576 bytes for GET /api/v1/x");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flood.closed() == 1; }, kWaitMs));
+        // The limit, the client's slack and what the loopback's buffers hold.
+        EXPECT_LT(flood.sent(), qint64{kLimit} + (8 << 20) + (64 << 10)) << "run " << run;
     }
 }
 

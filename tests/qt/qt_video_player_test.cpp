@@ -77,7 +77,7 @@ protected:
 
 TEST_F(QtVideoPlayerTest, OpensALocalClipAndPlaysItMutedInALoopIntoEveryAttachedSink) {
     ASSERT_TRUE(QFileInfo::exists(clipPath()));
-    QtVideoPlayer player(VideoPlayer::SourceKind::file, clipPath().toStdString(), kOptions);
+    QtVideoPlayer player(clipPath().toStdString(), kOptions);
     int changes = 0;
     player.addListener([&changes] { ++changes; });
 
@@ -115,13 +115,13 @@ TEST_F(QtVideoPlayerTest, OpensALocalClipAndPlaysItMutedInALoopIntoEveryAttached
 }
 
 TEST_F(QtVideoPlayerTest, ASourceThatCannotBeOpenedFailsInitialisation) {
-    QtVideoPlayer missing(VideoPlayer::SourceKind::file, "/nonexistent/clip.mp4", kOptions);
+    QtVideoPlayer missing("/nonexistent/clip.mp4", kOptions);
     const auto error = openPlayer(missing);
     ASSERT_TRUE(error);
     EXPECT_TRUE(missing.value().hasError());
     EXPECT_FALSE(missing.value().isInitialized);
 
-    QtVideoPlayer empty(VideoPlayer::SourceKind::network, "", kOptions);
+    QtVideoPlayer empty("", kOptions);
     EXPECT_TRUE(openPlayer(empty));
 }
 
@@ -143,8 +143,7 @@ TEST_F(QtVideoPlayerTest, AVideoIsDownloadedIntoTheCacheThenPlayedAndLaterShowin
     auto view = show();
     ASSERT_TRUE(processUntil(settled, 20'000));
     std::shared_ptr<VideoPlayer> first = store.read(videoPlayerNotifierProvider(url)).value();
-    EXPECT_EQ(first->sourceKind(), VideoPlayer::SourceKind::file);
-    EXPECT_EQ(first->source(), cache->cachedFile(url));
+    EXPECT_EQ(first->source(), cache->cachedFile(url, MediaKind::video));
     EXPECT_TRUE(first->value().isPlaying && first->value().isLooping);
     EXPECT_EQ(first->value().volume, 0.0);
 
@@ -155,9 +154,29 @@ TEST_F(QtVideoPlayerTest, AVideoIsDownloadedIntoTheCacheThenPlayedAndLaterShowin
     auto later = show();
     ASSERT_TRUE(processUntil(settled, 20'000));
     const auto second = store.read(videoPlayerNotifierProvider(url)).value();
-    EXPECT_EQ(second->source(), cache->cachedFile(url));
+    EXPECT_EQ(second->source(), cache->cachedFile(url, MediaKind::video));
     EXPECT_TRUE(second->value().isInitialized);
     EXPECT_EQ(server.requests("/videos/squat.mp4"), 1) << "downloaded once, played twice";
+}
+
+TEST_F(QtVideoPlayerTest, AVideoTheCacheRefusesShowsTheErrorAndIsNeverStreamed) {
+    MediaServer server;
+    server.route("/videos/long.mp4", {.body = testing::mp4File(4000)});
+    server.route("/videos/cut.mp4", {.body = clipBytes().left(412)});
+    QTemporaryDir dir;
+    const auto cache = std::make_shared<QtFileCache>(dir.path(), 2000);
+    QtEventLoop loop;
+    Store store(loop, {videoServiceProvider.overrideWithValue(makeCachedVideoPlayerService(cache))});
+    using Value = Loadable<std::shared_ptr<VideoPlayer>>;
+    for (const char* path : {"/videos/long.mp4", "/videos/cut.mp4"}) {
+        const std::string url = server.url(QString::fromLatin1(path)).toStdString();
+        auto view = store.listen(videoPlayerNotifierProvider(url), [](const Value*, const Value&) {});
+        ASSERT_TRUE(processUntil([&] { return !store.read(videoPlayerNotifierProvider(url)).isLoading(); }, 20'000));
+        EXPECT_TRUE(store.read(videoPlayerNotifierProvider(url)).hasError()) << path;
+        // A player given the URL would ask for it at once, as FFmpeg.
+        EXPECT_FALSE(processUntil([&] { return server.requests(QString::fromLatin1(path)) > 1; }, 300))
+            << path << ": " << server.agents(QString::fromLatin1(path)).join(", ").toStdString();
+    }
 }
 
 }  // namespace

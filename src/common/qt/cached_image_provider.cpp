@@ -140,7 +140,7 @@ QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id
                 requests_.erase(request);
             };
             TaskHandle handle = start(
-                awaitCallback(cache_->getFile(url)),
+                awaitCallback(cache_->getFile(url, MediaKind::picture)),
                 [result, requestedSize, shape, forget](std::string path) {
                     forget();
                     QThreadPool::globalInstance()->start(
@@ -163,7 +163,7 @@ QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id
 }
 
 std::optional<QString> CachedImageProvider::localCopy(const QString& url) const {
-    if (const auto path = cache_->cachedFile(url.toStdString())) {
+    if (const auto path = cache_->cachedFile(url.toStdString(), MediaKind::picture)) {
         return QString::fromStdString(*path);
     }
     return std::nullopt;

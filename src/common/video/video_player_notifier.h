@@ -22,7 +22,8 @@ public:
 /// playing; released when the holder is discarded (when its last view goes).
 ///
 /// Value: loading while the player is made and initialised, data with the player, or the error of
-/// making it (VideoPlayerError "Failed to load video") or of initialising it (its own error).
+/// making it (VideoPlayerError "Failed to load video") or of initialising it (its own error). A
+/// player that fails to open its local copy is replaced once by one for a fresh download.
 class VideoPlayerNotifier : public AsyncNotifier<std::shared_ptr<VideoPlayer>> {
 public:
     explicit VideoPlayerNotifier(std::string url) : url_(std::move(url)) {}

@@ -12,27 +12,32 @@ CachedVideoPlayerService::CachedVideoPlayerService(std::shared_ptr<FileCache> ca
 
 Task<std::shared_ptr<VideoPlayer>> CachedVideoPlayerService::getControllerForVideo(std::string url) {
     std::optional<std::string> local;
-    bool stream = false;
     try {
-        local = cache_->cachedFile(url);
+        local = cache_->cachedFile(url, MediaKind::video);
         if (!local) {
-            cache_->prefetch(url);  // finishes even if this caller stops waiting
-            local = co_await cache_->getFile(url);
+            cache_->prefetch(url, MediaKind::video);  // finishes even if this caller stops waiting
+            local = co_await cache_->getFile(url, MediaKind::video);
         }
-    } catch (const FileCacheError& error) {
-        stream = error.kind() == FileCacheError::Kind::storage;
     } catch (...) {
     }
-    if (!local && !stream) {
+    if (!local) {
         throw VideoPlayerError(kLoadFailure);
     }
     std::shared_ptr<VideoPlayer> player;
     try {
-        player = local ? players_->filePlayer(*local, options_) : players_->networkPlayer(url, options_);
+        player = players_->filePlayer(*local, options_);
     } catch (...) {
         throw VideoPlayerError(kLoadFailure);
     }
     co_return player;
+}
+
+bool CachedVideoPlayerService::discardCopy(const std::string& url) {
+    try {
+        return cache_->discard(url);
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace kinora

@@ -18,6 +18,10 @@ public:
 
     /// A player for `url`, not yet initialised.
     virtual Task<std::shared_ptr<VideoPlayer>> getControllerForVideo(std::string url) = 0;
+
+    /// Forgets the local copy of `url`, one that its player could not open, so that the next
+    /// player fetches it again. True when there was a copy to forget.
+    virtual bool discardCopy(const std::string& url) = 0;
 };
 
 /// Plays videos from the shared file cache.
@@ -27,10 +31,10 @@ public:
 /// The download goes on when the caller stops waiting, so a later showing finds it done or joins
 /// it. Videos are short clips, and opening a local file never waits on the network.
 ///
-/// When the cache cannot keep the file (its folder cannot be written, or the file is larger than
-/// the whole cache) the video streams from the network instead. When the network cannot deliver
-/// it, streaming could not either: that is "Failed to load video", and the next showing tries
-/// again.
+/// A player is never given a network URL: Qt's FFmpeg backend reads one on the UI thread, so a
+/// slow server would freeze every screen. A video the cache cannot deliver or keep (the network
+/// fails, the file is not a whole video or is too large) is "Failed to load video", and the next
+/// showing tries again.
 class CachedVideoPlayerService final : public VideoPlayerService {
 public:
     static constexpr const char* kLoadFailure = "Failed to load video";
@@ -42,6 +46,7 @@ public:
     /// Fails with VideoPlayerError("Failed to load video") when the lookup, the download or
     /// making the player fails.
     Task<std::shared_ptr<VideoPlayer>> getControllerForVideo(std::string url) override;
+    bool discardCopy(const std::string& url) override;
 
     const VideoPlayerOptions& options() const { return options_; }
 

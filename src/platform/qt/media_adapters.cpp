@@ -118,9 +118,6 @@ private:
 
 class LazyVideoPlayers final : public VideoPlayerFactory {
 public:
-    std::shared_ptr<VideoPlayer> networkPlayer(const std::string& url, const VideoPlayerOptions& options) override {
-        return players().networkPlayer(url, options);
-    }
     std::shared_ptr<VideoPlayer> filePlayer(const std::string& path, const VideoPlayerOptions& options) override {
         return players().filePlayer(path, options);
     }

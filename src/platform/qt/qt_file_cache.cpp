@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -16,22 +16,23 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <list>
 #include <map>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/qt/part_file.h"
+#include "utils/media_probe.h"
+
 namespace kinora::qt {
 
 namespace {
-
-constexpr auto kPartSuffix = QLatin1String(".part");
-/// A ".part" file older than this belongs to no running download (one cut by a crash).
-constexpr qint64 kStalePartSeconds = 3600;
 
 bool isNetworkUrl(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
@@ -75,28 +76,50 @@ struct Entry {
     qint64 size = 0;
 };
 
-/// Reads the folder: its complete files in the order of their last use, oldest first. Deletes
-/// ".part" files left by downloads that a crash cut short. Touches nothing but the folder, so it
-/// may run on any thread.
+/// Reads the folder: its complete files in the order of their last use, oldest first. Touches
+/// nothing but the folder, so it may run on any thread.
 std::vector<Entry> readFolder(const QString& directory) {
     std::vector<Entry> entries;
     const QDir dir(directory);
     if (!dir.exists()) {
         return entries;
     }
-    const QDateTime now = QDateTime::currentDateTimeUtc();
     const QFileInfoList files =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
     for (const QFileInfo& file : files) {
-        if (file.fileName().endsWith(kPartSuffix)) {
-            if (file.lastModified().secsTo(now) > kStalePartSeconds) {
-                QFile::remove(file.filePath());
-            }
-            continue;
+        if (!file.fileName().endsWith(PartFile::kSuffix)) {
+            entries.push_back(Entry{file.fileName(), file.size()});
         }
-        entries.push_back(Entry{file.fileName(), file.size()});
     }
     return entries;
+}
+
+QString describe(MediaKind kind) {
+    switch (kind) {
+        case MediaKind::video:
+            return QStringLiteral("a video");
+        case MediaKind::picture:
+            return QStringLiteral("a picture");
+        case MediaKind::sound:
+            return QStringLiteral("a sound clip");
+    }
+    return {};
+}
+
+qint64 kindBound(MediaKind kind) {
+    switch (kind) {
+        case MediaKind::video:
+            return QtFileCache::kMaxVideoBytes;
+        case MediaKind::picture:
+            return QtFileCache::kMaxPictureBytes;
+        case MediaKind::sound:
+            return QtFileCache::kMaxSoundBytes;
+    }
+    return 0;
+}
+
+QNetworkRequest::Priority priorityOf(MediaKind kind) {
+    return kind == MediaKind::video ? QNetworkRequest::HighPriority : QNetworkRequest::NormalPriority;
 }
 
 /// Why a download is refused.
@@ -109,7 +132,12 @@ struct Refusal {
 
 class QtFileCache::Impl : public std::enable_shared_from_this<Impl> {
 public:
-    Impl(QString directory, qint64 maxBytes) : directory_(std::move(directory)), maxBytes_(maxBytes) {}
+    Impl(QString directory, qint64 maxBytes, MediaTimeouts timeouts)
+        : directory_(std::move(directory)), maxBytes_(maxBytes), timeouts_(timeouts) {
+        // Downloads cut short by a kill leave their ".part" files; no later download may be
+        // needed to clear them.
+        QThreadPool::globalInstance()->start([directory = directory_] { removeOrphanParts(directory); });
+    }
 
     ~Impl() {
         for (auto& [url, download] : downloads_) {
@@ -121,12 +149,17 @@ public:
 
     /// A download in progress: one request, one temporary file, everyone waiting for it.
     struct Download {
+        explicit Download(const QString& tempPath) : part(tempPath) {}
+
         QString url;
         QString name;
-        QString tempPath;
+        MediaKind kind = MediaKind::video;
+        qint64 maxBytes = 0;
         QNetworkReply* reply = nullptr;
-        QFile file;
+        PartFile part;
         qint64 received = 0;
+        QElapsedTimer sent;
+        QTimer deadline;
         /// Asked for by `prefetch`: it goes on when no request waits for it.
         bool background = false;
         /// Why the answer is refused, once it is.
@@ -153,7 +186,7 @@ public:
 
     bool indexed() const { return indexed_; }
 
-    std::optional<QString> lookup(const QString& url) {
+    std::optional<QString> lookup(const QString& url, MediaKind kind) {
         if (!isNetworkUrl(QUrl(url))) {
             return std::nullopt;
         }
@@ -164,6 +197,15 @@ public:
             forget(name);
             return std::nullopt;
         }
+        // A file kept by an earlier run may be one that was not checked when it arrived.
+        if (!checked_.contains(name)) {
+            if (!isWholeMediaFile(kind, path.toStdString())) {
+                QFile::remove(path);
+                forget(name);
+                return std::nullopt;
+            }
+            checked_.insert(name);
+        }
         use(name, info.size());
         std::error_code ignored;
         std::filesystem::last_write_time(fsPath(path), std::filesystem::file_time_type::clock::now(),
@@ -172,7 +214,7 @@ public:
     }
 
     /// The running download of `url`, started when there is none; throws FileCacheError.
-    Download& downloadOf(const QString& url) {
+    Download& downloadOf(const QString& url, MediaKind kind) {
         if (const auto found = downloads_.find(url); found != downloads_.end()) {
             return *found->second;
         }
@@ -180,26 +222,44 @@ public:
         if (!QDir().mkpath(directory_)) {
             throw FileCacheError(Kind::storage, "cannot create the cache folder");
         }
-        auto download = std::make_unique<Download>();
+        const QString name = fileNameFor(url);
+        auto download = std::make_unique<Download>(
+            pathOf(name + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate64(), 36) +
+                   PartFile::kSuffix));
         download->url = url;
-        download->name = fileNameFor(url);
-        download->tempPath = pathOf(download->name + QLatin1Char('.') +
-                                    QString::number(QRandomGenerator::global()->generate64(), 36) +
-                                    kPartSuffix);
-        download->file.setFileName(download->tempPath);
-        if (!download->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        download->name = name;
+        download->kind = kind;
+        download->maxBytes = maxFileBytes(kind);
+        if (!download->part.open()) {
             throw FileCacheError(Kind::storage, "cannot write to the cache folder");
         }
         QNetworkRequest request{QUrl(url)};
-        request.setTransferTimeout(kTransferTimeoutMs);
+        request.setTransferTimeout(static_cast<int>(timeouts_.silence.count()));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
-        download->reply = network_.get(request);
+        request.setPriority(priorityOf(kind));
+        download->reply = (kind == MediaKind::picture ? pictures_ : playback_).get(request);
+        // The network thread stops reading once this much waits unread, so nothing past the
+        // bound is ever held in memory.
+        download->reply->setReadBufferSize(kReadAheadBytes);
         Download* raw = download.get();
         QObject::connect(raw->reply, &QNetworkReply::readyRead, &context_, [this, raw] { onReadyRead(*raw); });
         QObject::connect(raw->reply, &QNetworkReply::finished, &context_, [this, raw] { onFinished(*raw); });
+        raw->sent.start();
+        raw->deadline.setSingleShot(true);
+        QObject::connect(&raw->deadline, &QTimer::timeout, &context_, [this, raw] { onDeadline(*raw); });
+        raw->deadline.start(timeouts_.whole);
         downloads_.emplace(url, std::move(download));
         return *raw;
+    }
+
+    qint64 maxFileBytes(MediaKind kind) const { return std::min(maxBytes_, kindBound(kind)); }
+
+    bool discard(const QString& url) {
+        const QString name = fileNameFor(url);
+        checked_.erase(name);
+        forget(name);
+        return QFile::remove(pathOf(name));
     }
 
     std::uint64_t addWaiter(Download& download, Completion<std::string> done) {
@@ -227,6 +287,7 @@ public:
 
     const QString directory_;
     const qint64 maxBytes_;
+    const MediaTimeouts timeouts_;
 
 private:
     QString pathOf(const QString& name) const { return directory_ + QLatin1Char('/') + name; }
@@ -245,34 +306,55 @@ private:
             return false;
         }
         download.received += chunk.size();
-        if (download.received > maxBytes_) {
-            refuse(download, {Kind::storage, QStringLiteral("the file is larger than the cache")});
+        if (download.received > download.maxBytes) {
+            refuse(download, tooLarge(download));
             return false;
         }
-        if (download.file.write(chunk) != chunk.size()) {
+        if (download.part.file().write(chunk) != chunk.size()) {
             refuse(download, {Kind::storage, QStringLiteral("cannot write to the cache folder")});
             return false;
         }
         return true;
     }
 
+    static Refusal tooLarge(const Download& download) {
+        return {Kind::storage, QStringLiteral("%1 larger than %2 bytes").arg(describe(download.kind)).arg(download.maxBytes)};
+    }
+
+    /// Ends a download that has run past its deadline, unless what it has received earns it
+    /// more time.
+    void onDeadline(Download& download) {
+        const qint64 allowed = timeouts_.whole.count() +
+                               download.received * 1000 / std::max<qint64>(timeouts_.bytesPerSecond, 1);
+        const qint64 elapsed = download.sent.elapsed();
+        if (elapsed < allowed) {
+            download.deadline.start(static_cast<int>(std::min<qint64>(allowed - elapsed, 24LL * 3600 * 1000)));
+            return;
+        }
+        refuse(download, {Kind::download, QStringLiteral("too slow: %1 bytes in %2 ms").arg(download.received).arg(elapsed)});
+    }
+
     /// Why the answer cannot become a file: a status outside 200 to 299 or an announced size
-    /// larger than the cache; nothing when it can.
+    /// larger than a file of its kind may be; nothing when it can.
     std::optional<Refusal> checkAnswer(const Download& download) const {
         const QVariant status = download.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
             return Refusal{Kind::download, QStringLiteral("HTTP %1").arg(status.toInt())};
         }
         const QVariant length = download.reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > maxBytes_) {
-            return Refusal{Kind::storage, QStringLiteral("the file is larger than the cache")};
+        if (length.isValid() && length.toLongLong() > download.maxBytes) {
+            return tooLarge(download);
         }
         return std::nullopt;
     }
 
     /// Fails the download as soon as the reply's signal has returned.
     void refuse(Download& download, Refusal refusal) {
+        if (download.refusal) {
+            return;
+        }
         download.refusal = std::move(refusal);
+        download.deadline.stop();
         QTimer::singleShot(0, &context_, [this, url = download.url, reply = download.reply] {
             const auto found = downloads_.find(url);
             if (found != downloads_.end() && found->second->reply == reply) {
@@ -300,19 +382,25 @@ private:
             fail(download, {Kind::download, QStringLiteral("the answer was empty")});
             return;
         }
-        if (!download.file.flush()) {
+        if (!download.part.file().flush()) {
             fail(download, {Kind::storage, QStringLiteral("cannot write to the cache folder")});
             return;
         }
-        download.file.close();
+        if (!isWholeMediaFile(download.kind, download.part.path().toStdString())) {
+            fail(download, {Kind::download, QStringLiteral("the answer is not %1").arg(describe(download.kind))});
+            return;
+        }
         const QString finalPath = pathOf(download.name);
         std::error_code error;
-        std::filesystem::rename(fsPath(download.tempPath), fsPath(finalPath), error);
+        // Renamed while still open and locked, so no cleaner takes it for an orphan meanwhile.
+        std::filesystem::rename(fsPath(download.part.path()), fsPath(finalPath), error);
+        download.part.file().close();
         if (error) {
             fail(download, {Kind::storage, QStringLiteral("cannot write to the cache folder")});
             return;
         }
         // Until the folder has been read, what to evict is not known: that waits for the reading.
+        checked_.insert(download.name);
         use(download.name, download.received);
         if (indexed_) {
             evict(download.name);
@@ -351,8 +439,8 @@ private:
             download.reply->abort();
         }
         download.reply->deleteLater();
-        download.file.close();
-        QFile::remove(download.tempPath);
+        download.deadline.stop();
+        download.part.remove();
     }
 
     /// Reads the folder now unless that is done.
@@ -419,9 +507,13 @@ private:
     }
 
     QObject context_;
-    QNetworkAccessManager network_;
+    QNetworkAccessManager pictures_;
+    /// Videos and sound clips: never queued behind pictures.
+    QNetworkAccessManager playback_;
     std::map<QString, std::unique_ptr<Download>> downloads_;
     std::uint64_t nextWaiter_ = 1;
+    /// Files known to be whole media of their kind.
+    std::set<QString> checked_;
 
     bool indexed_ = false;
     bool reading_ = false;
@@ -431,21 +523,21 @@ private:
     qint64 totalBytes_ = 0;
 };
 
-QtFileCache::QtFileCache(QString directory, qint64 maxBytes)
-    : impl_(std::make_shared<Impl>(std::move(directory), maxBytes)) {}
+QtFileCache::QtFileCache(QString directory, qint64 maxBytes, MediaTimeouts timeouts)
+    : impl_(std::make_shared<Impl>(std::move(directory), maxBytes, timeouts)) {}
 
 QtFileCache::~QtFileCache() = default;
 
-std::optional<std::string> QtFileCache::cachedFile(const std::string& url) {
-    if (const auto path = impl_->lookup(QString::fromStdString(url))) {
+std::optional<std::string> QtFileCache::cachedFile(const std::string& url, MediaKind kind) {
+    if (const auto path = impl_->lookup(QString::fromStdString(url), kind)) {
         return path->toStdString();
     }
     return std::nullopt;
 }
 
-FromCallback<std::string> QtFileCache::getFile(std::string url) {
+FromCallback<std::string> QtFileCache::getFile(std::string url, MediaKind kind) {
     return FromCallback<std::string>(
-        [weak = std::weak_ptr<Impl>(impl_), url = QString::fromStdString(url)](
+        [weak = std::weak_ptr<Impl>(impl_), url = QString::fromStdString(url), kind](
             Completion<std::string> done) -> FromCallback<std::string>::Canceller {
             const auto impl = weak.lock();
             if (!impl) {
@@ -456,13 +548,13 @@ FromCallback<std::string> QtFileCache::getFile(std::string url) {
                 done.reject(cacheError(Kind::download, QStringLiteral("not a network URL")));
                 return {};
             }
-            if (const auto path = impl->lookup(url)) {
+            if (const auto path = impl->lookup(url, kind)) {
                 done.resolve(path->toStdString());
                 return {};
             }
             Impl::Download* download = nullptr;
             try {
-                download = &impl->downloadOf(url);
+                download = &impl->downloadOf(url, kind);
             } catch (...) {
                 done.reject(std::current_exception());
                 return {};
@@ -476,13 +568,13 @@ FromCallback<std::string> QtFileCache::getFile(std::string url) {
         });
 }
 
-void QtFileCache::prefetch(std::string url) {
+void QtFileCache::prefetch(std::string url, MediaKind kind) {
     const QString target = QString::fromStdString(url);
-    if (!isNetworkUrl(QUrl(target)) || impl_->lookup(target)) {
+    if (!isNetworkUrl(QUrl(target)) || impl_->lookup(target, kind)) {
         return;
     }
     try {
-        impl_->downloadOf(target).background = true;
+        impl_->downloadOf(target, kind).background = true;
     } catch (const FileCacheError&) {
         // Nobody waits for a background download: the cache just stays without the file.
     }
@@ -491,6 +583,13 @@ void QtFileCache::prefetch(std::string url) {
 QString QtFileCache::directory() const { return impl_->directory_; }
 
 qint64 QtFileCache::maxBytes() const { return impl_->maxBytes_; }
+
+qint64 QtFileCache::maxFileBytes(MediaKind kind) const { return impl_->maxFileBytes(kind); }
+
+bool QtFileCache::discard(const std::string& url) {
+    const QString target = QString::fromStdString(url);
+    return isNetworkUrl(QUrl(target)) && impl_->discard(target);
+}
 
 qint64 QtFileCache::totalBytes() const { return impl_->totalBytes(); }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,39 +12,61 @@
 
 namespace kinora::qt {
 
-/// The media file cache on disk, shared by network images and videos.
+/// How long a media download may take: `silence` without any progress, and `whole` plus one
+/// second for every `bytesPerSecond` bytes received from sending it to its last byte (a server
+/// that trickles a file holds a connection no longer than a slow network would).
+struct MediaTimeouts {
+    std::chrono::milliseconds silence{30'000};
+    std::chrono::milliseconds whole{60'000};
+    qint64 bytesPerSecond = 64 * 1024;
+};
+
+/// The media file cache on disk, shared by network images, videos and sound clips.
 ///
 /// - Files live in one folder (by default the platform cache folder + "/kinora-media") and are
 ///   named by the SHA-256 of the URL in hex, followed by the URL's extension when it is a short
 ///   alphanumeric one ("….mp4"); no other part of the URL reaches the file system.
 /// - A download is written to a temporary ".part" file and renamed to its final name only when
-///   the whole body has arrived with a status of 200 to 299, so a partial or corrupt file is never
-///   handed out; a failed download leaves nothing.
+///   the whole body has arrived with a status of 200 to 299 and is whole media of the kind asked
+///   for (utils/media_probe.h), so a partial, corrupt or foreign file is never handed out; a
+///   failed download leaves nothing. A file from an earlier run is checked so at its first use.
+/// - A file may be no larger than its kind allows (`maxFileBytes`) nor than the folder's bound;
+///   a download stops as soon as its announced length or the bytes received pass that, and the
+///   network reads at most `kReadAheadBytes` ahead of what has been written.
 /// - The folder is bounded (200 MB by default): after each completed download the least recently
 ///   used files are deleted until the total fits. The order survives restarts through the files'
-///   modification times, which each use refreshes. A file larger than the bound is not cached.
+///   modification times, which each use refreshes.
 ///   The folder is read on a worker thread when the first download starts, and eviction waits
-///   for that reading; looking a file up never reads the folder.
-/// - Concurrent requests for one URL share one download. A download that makes no progress for
-///   30 s fails.
+///   for that reading; looking a file up never reads the folder. ".part" files that no download
+///   writes (a killed process's) are deleted on a worker thread when the cache opens.
+/// - Concurrent requests for one URL share one download. Downloads end by the `MediaTimeouts`.
+///   Pictures download over connections of their own, so pictures that trickle in never hold
+///   back a video or a clip, and videos go before clips.
 ///
 /// Runs on the thread that created it (the UI thread).
 class QtFileCache final : public FileCache {
 public:
     static constexpr qint64 kDefaultMaxBytes = 200LL * 1024 * 1024;
-    static constexpr int kTransferTimeoutMs = 30'000;
+    static constexpr qint64 kMaxVideoBytes = 64LL * 1024 * 1024;
+    static constexpr qint64 kMaxPictureBytes = 16LL * 1024 * 1024;
+    static constexpr qint64 kMaxSoundBytes = 16LL * 1024 * 1024;
+    static constexpr qint64 kReadAheadBytes = 256LL * 1024;
 
-    explicit QtFileCache(QString directory = defaultDirectory(), qint64 maxBytes = kDefaultMaxBytes);
+    explicit QtFileCache(QString directory = defaultDirectory(), qint64 maxBytes = kDefaultMaxBytes,
+                         MediaTimeouts timeouts = {});
     ~QtFileCache() override;
     QtFileCache(const QtFileCache&) = delete;
     QtFileCache& operator=(const QtFileCache&) = delete;
 
-    std::optional<std::string> cachedFile(const std::string& url) override;
-    FromCallback<std::string> getFile(std::string url) override;
-    void prefetch(std::string url) override;
+    std::optional<std::string> cachedFile(const std::string& url, MediaKind kind) override;
+    FromCallback<std::string> getFile(std::string url, MediaKind kind) override;
+    void prefetch(std::string url, MediaKind kind) override;
+    bool discard(const std::string& url) override;
 
     QString directory() const;
     qint64 maxBytes() const;
+    /// The largest file of `kind` that is kept: its kind's bound, or the folder's when smaller.
+    qint64 maxFileBytes(MediaKind kind) const;
     /// Bytes held by complete files (reads the folder first if that is not done yet).
     qint64 totalBytes() const;
     /// Whether the folder's files have been read.

@@ -59,12 +59,18 @@ std::exception_ptr failureOf(QNetworkReply& reply, HttpMethod method, const std:
         HttpError::transport(describeNetworkError(reply, silence), method, path));
 }
 
+/// How much of an answer the network reads ahead of the client; past it, it waits.
+constexpr qint64 kReadAheadBytes = 256 * 1024;
+
 /// What the client itself decided about one request before its reply finished.
 struct Exchange {
     /// The awaiting task is gone: the abort that follows must not complete the operation.
     bool cancelled = false;
     /// Why the client gave the request up (its deadline, an oversized answer).
     std::optional<std::string> refusal;
+    /// The answer's body as far as it has arrived. Taken from the reply as it comes, so that the
+    /// network never holds more than `kReadAheadBytes` of it unread.
+    QByteArray body;
 };
 
 /// Ends the request with `reason` (the first reason stays).
@@ -77,30 +83,34 @@ void refuse(QNetworkReply* reply, Exchange& exchange, std::string reason) {
     QTimer::singleShot(0, reply, [reply] { reply->abort(); });
 }
 
-/// Gives the request up once `whole` has passed, and once its answer is announced or received
-/// longer than `maxBodyBytes`.
+/// Collects the answer's body as it arrives. Gives the request up once `whole` has passed, and
+/// once its answer is announced or received longer than `maxBodyBytes`.
 void limitExchange(QNetworkReply* reply, const std::shared_ptr<Exchange>& exchange,
                    std::chrono::milliseconds whole, std::optional<std::size_t> maxBodyBytes) {
     QTimer::singleShot(whole, reply, [reply, exchange, whole] {
         refuse(reply, *exchange, "no complete answer within " + describeDuration(whole));
     });
-    if (!maxBodyBytes) {
-        return;
+    reply->setReadBufferSize(kReadAheadBytes);
+    const std::optional<qint64> limit =
+        maxBodyBytes ? std::optional<qint64>(static_cast<qint64>(*maxBodyBytes)) : std::nullopt;
+    const std::string tooLong = limit ? "an answer longer than " + std::to_string(*limit) + " bytes" : "";
+    if (limit) {
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, exchange, limit, tooLong] {
+            const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (announced.isValid() && announced.toLongLong() > *limit) {
+                refuse(reply, *exchange, tooLong);
+            }
+        });
     }
-    const auto limit = static_cast<qint64>(*maxBodyBytes);
-    const std::string tooLong = "an answer longer than " + std::to_string(limit) + " bytes";
-    // The reply holds what has arrived until it finishes; downloadProgress is throttled, so
-    // it can miss a server that stops after a few bytes.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
-                     [reply, exchange, limit, tooLong] {
-                         const QVariant announced =
-                             reply->header(QNetworkRequest::ContentLengthHeader);
-                         if (announced.isValid() && announced.toLongLong() > limit) {
-                             refuse(reply, *exchange, tooLong);
-                         }
-                     });
+    // downloadProgress is throttled, so it can miss a server that stops after a few bytes.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, exchange, limit, tooLong] {
-        if (reply->bytesAvailable() > limit) {
+        const QByteArray chunk = reply->readAll();
+        if (exchange->refusal) {
+            return;
+        }
+        exchange->body += chunk;
+        if (limit && exchange->body.size() > *limit) {
+            exchange->body.clear();
             refuse(reply, *exchange, tooLong);
         }
     });
@@ -178,8 +188,8 @@ FromCallback<HttpResponse> QtHttpClient::send(HttpMethod method, std::string pat
                 }
                 const int status =
                     reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                done.resolve(
-                    HttpResponse{.status = status, .body = reply->readAll().toStdString()});
+                exchange->body += reply->readAll();
+                done.resolve(HttpResponse{.status = status, .body = exchange->body.toStdString()});
             });
         return [guard = QPointer<QNetworkReply>(reply), exchange] {
             exchange->cancelled = true;

@@ -28,7 +28,8 @@ struct HttpTimeouts {
 /// - A request that transfers nothing for `timeouts.silence` (30 s unless told otherwise) fails,
 ///   and so does one whose answer is not complete within `timeouts.whole` (60 s).
 /// - An answer body longer than the configuration's `maxBodyBytes` fails the request as soon as
-///   its announced length or the bytes received pass it; the rest is not received.
+///   its announced length or the bytes received pass it; the rest is not received, and the
+///   network never reads more than 256 KiB ahead of what the client has taken.
 /// - Redirects are followed only within the origin (scheme, host and port) of the request, so the
 ///   configured headers, the API key among them, never reach another origin; a redirect elsewhere
 ///   fails the request.

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,10 +25,9 @@ using namespace std::chrono_literals;
 /// `initialize`.
 class FakePlayer final : public VideoPlayer {
 public:
-    FakePlayer(EventLoop& loop, SourceKind kind, std::string source, VideoPlayerOptions options)
-        : loop_(loop), kind_(kind), source_(std::move(source)), options_(options) {}
+    FakePlayer(EventLoop& loop, std::string source, VideoPlayerOptions options)
+        : loop_(loop), source_(std::move(source)), options_(options) {}
 
-    SourceKind sourceKind() const override { return kind_; }
     const std::string& source() const override { return source_; }
     const VideoPlayerOptions& options() const { return options_; }
 
@@ -70,7 +70,6 @@ public:
 
 private:
     EventLoop& loop_;
-    SourceKind kind_;
     std::string source_;
     VideoPlayerOptions options_;
     VideoPlayerValue value_;
@@ -81,65 +80,66 @@ class FakePlayers final : public VideoPlayerFactory {
 public:
     explicit FakePlayers(EventLoop& loop) : loop_(loop) {}
 
-    std::shared_ptr<VideoPlayer> networkPlayer(const std::string& url, const VideoPlayerOptions& options) override {
-        return make(VideoPlayer::SourceKind::network, url, options);
-    }
     std::shared_ptr<VideoPlayer> filePlayer(const std::string& path, const VideoPlayerOptions& options) override {
-        return make(VideoPlayer::SourceKind::file, path, options);
+        if (failToMake) {
+            throw std::runtime_error("no decoder");
+        }
+        auto player = std::make_shared<FakePlayer>(loop_, path, options);
+        player->openError = brokenFiles.contains(path) ? std::optional<std::string>("cannot decode") : openError;
+        player->videoWidth = videoWidth;
+        player->videoHeight = videoHeight;
+        made.push_back(player);
+        return player;
     }
 
     std::vector<std::shared_ptr<FakePlayer>> made;
     std::optional<std::string> openError;
+    /// Files that every player fails to open.
+    std::set<std::string> brokenFiles;
     /// The picture size of every player made from now on.
     int videoWidth = 0;
     int videoHeight = 0;
     bool failToMake = false;
 
 private:
-    std::shared_ptr<VideoPlayer> make(VideoPlayer::SourceKind kind, const std::string& source,
-                                      const VideoPlayerOptions& options) {
-        if (failToMake) {
-            throw std::runtime_error("no decoder");
-        }
-        auto player = std::make_shared<FakePlayer>(loop_, kind, source, options);
-        player->openError = openError;
-        player->videoWidth = videoWidth;
-        player->videoHeight = videoHeight;
-        made.push_back(player);
-        return player;
-    }
     EventLoop& loop_;
 };
 
-/// A cache whose downloads take 500 ms (virtual) and then hold the file, unless a failure is
+/// A cache whose downloads take 500 ms (virtual) and then hold a new file, unless a failure is
 /// scripted for the URL.
 class FakeCache final : public FileCache {
 public:
     explicit FakeCache(EventLoop& loop) : loop_(loop) {}
 
-    std::optional<std::string> cachedFile(const std::string& url) override {
+    std::optional<std::string> cachedFile(const std::string& url, MediaKind) override {
         if (brokenLookups) {
             throw std::runtime_error("disk gone");
         }
         const auto found = files.find(url);
         return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
-    FromCallback<std::string> getFile(std::string url) override {
+    FromCallback<std::string> getFile(std::string url, MediaKind) override {
         return FromCallback<std::string>([this, url](Completion<std::string> done) {
             const auto timer = loop_.schedule(500ms, [this, url, done] {
                 if (const auto failure = failures.find(url); failure != failures.end()) {
                     done.reject(std::make_exception_ptr(FileCacheError(failure->second, "no luck")));
                     return;
                 }
-                files[url] = "/cache/" + std::to_string(files.size()) + ".mp4";
+                files[url] = "/cache/" + std::to_string(downloads++) + ".mp4";
                 done.resolve(files[url]);
             });
             return [this, timer] { loop_.cancel(timer); };
         });
     }
-    void prefetch(std::string url) override { prefetched.push_back(std::move(url)); }
+    void prefetch(std::string url, MediaKind) override { prefetched.push_back(std::move(url)); }
+    bool discard(const std::string& url) override {
+        discarded.push_back(url);
+        return files.erase(url) > 0;
+    }
 
     std::map<std::string, std::string> files;
+    std::vector<std::string> discarded;
+    int downloads = 0;
     std::map<std::string, FileCacheError::Kind> failures;
     std::vector<std::string> prefetched;
     bool brokenLookups = false;

@@ -59,7 +59,6 @@ class ScriptedPlayer final : public VideoPlayer {
 public:
     ScriptedPlayer(EventLoop& loop, std::string url) : loop_(loop), url_(std::move(url)) {}
 
-    SourceKind sourceKind() const override { return SourceKind::file; }
     const std::string& source() const override { return url_; }
     FromCallback<void> initialize() override {
         return FromCallback<void>([this](Completion<void> done) {
@@ -112,6 +111,7 @@ public:
         made.push_back(player);
         co_return player;
     }
+    bool discardCopy(const std::string&) override { return false; }
     std::vector<std::shared_ptr<ScriptedPlayer>> made;
 
 private:

@@ -243,6 +243,7 @@ public:
         co_return kinora::qt::QtVideoPlayerFactory().filePlayer(
             path, kinora::VideoPlayerOptions{.mixWithOthers = true, .allowBackgroundPlayback = false});
     }
+    bool discardCopy(const std::string&) override { return false; }
 };
 
 struct InputScene {

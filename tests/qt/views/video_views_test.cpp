@@ -26,7 +26,6 @@ class ScriptedPlayer final : public VideoPlayer {
 public:
     ScriptedPlayer(EventLoop& loop, std::string url, bool fails) : loop_(loop), url_(std::move(url)), fails_(fails) {}
 
-    SourceKind sourceKind() const override { return SourceKind::network; }
     const std::string& source() const override { return url_; }
     FromCallback<void> initialize() override {
         return FromCallback<void>([this](Completion<void> done) {
@@ -76,6 +75,7 @@ public:
         made.push_back(player);
         co_return player;
     }
+    bool discardCopy(const std::string&) override { return false; }
 
     std::vector<std::shared_ptr<ScriptedPlayer>> made;
 

@@ -51,7 +51,7 @@ FromCallback<std::optional<std::chrono::milliseconds>> QtAudioPlayer::load(std::
         const QUrl url = mediaUrlFor(uri);
         if (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https")) {
             download_ = start(
-                awaitCallback(cache_->getFile(uri)),
+                awaitCallback(cache_->getFile(uri, MediaKind::sound)),
                 [this](std::string path) { open(QUrl::fromLocalFile(QString::fromStdString(path))); },
                 [this](std::exception_ptr) { settle(QStringLiteral("the clip could not be downloaded")); });
         } else {

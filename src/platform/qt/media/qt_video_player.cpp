@@ -14,8 +14,8 @@
 
 namespace kinora::qt {
 
-QtVideoPlayer::QtVideoPlayer(SourceKind kind, std::string source, VideoPlayerOptions options)
-    : kind_(kind), source_(std::move(source)), options_(options) {
+QtVideoPlayer::QtVideoPlayer(std::string path, VideoPlayerOptions options)
+    : source_(std::move(path)), options_(options) {
     player_ = new QMediaPlayer;
     audio_ = new QAudioOutput(player_);
     frames_ = new QVideoSink(player_);
@@ -62,7 +62,7 @@ QUrl QtVideoPlayer::mediaUrl() const {
     if (text.isEmpty()) {
         return {};
     }
-    return kind_ == SourceKind::file ? QUrl::fromLocalFile(text) : QUrl(text);
+    return QUrl::fromLocalFile(text);
 }
 
 FromCallback<void> QtVideoPlayer::initialize() {
@@ -298,14 +298,9 @@ void QtVideoPlayer::settleOpening(const QString& error) {
     }
 }
 
-std::shared_ptr<VideoPlayer> QtVideoPlayerFactory::networkPlayer(const std::string& url,
-                                                                 const VideoPlayerOptions& options) {
-    return std::make_shared<QtVideoPlayer>(VideoPlayer::SourceKind::network, url, options);
-}
-
 std::shared_ptr<VideoPlayer> QtVideoPlayerFactory::filePlayer(const std::string& path,
                                                               const VideoPlayerOptions& options) {
-    return std::make_shared<QtVideoPlayer>(VideoPlayer::SourceKind::file, path, options);
+    return std::make_shared<QtVideoPlayer>(path, options);
 }
 
 }  // namespace kinora::qt

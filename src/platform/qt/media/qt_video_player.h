@@ -34,13 +34,12 @@ public:
     /// How long opening may take before `initialize` fails.
     static constexpr std::chrono::milliseconds kOpenTimeout{30'000};
 
-    QtVideoPlayer(SourceKind kind, std::string source, VideoPlayerOptions options);
+    QtVideoPlayer(std::string path, VideoPlayerOptions options);
     ~QtVideoPlayer() override;
 
-    SourceKind sourceKind() const override { return kind_; }
     const std::string& source() const override { return source_; }
     const VideoPlayerOptions& options() const { return options_; }
-    /// What the media player opens: the network URL, or a file URL for a local path.
+    /// What the media player opens: the file URL of the path (nothing for an empty path).
     QUrl mediaUrl() const;
 
     FromCallback<void> initialize() override;
@@ -71,7 +70,6 @@ private:
     /// object is touched after the waiting tasks resume.
     void settleOpening(const QString& error);
 
-    SourceKind kind_;
     std::string source_;
     VideoPlayerOptions options_;
     /// Owns the audio output and the frame sink (deleted later, so that it is never deleted
@@ -91,8 +89,6 @@ private:
 /// Makes QtVideoPlayers.
 class QtVideoPlayerFactory final : public VideoPlayerFactory {
 public:
-    std::shared_ptr<VideoPlayer> networkPlayer(const std::string& url,
-                                               const VideoPlayerOptions& options) override;
     std::shared_ptr<VideoPlayer> filePlayer(const std::string& path,
                                             const VideoPlayerOptions& options) override;
 };
