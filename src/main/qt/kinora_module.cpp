@@ -24,6 +24,7 @@
 #include "platform/qt/view_model.h"
 #include "ports/port_providers.h"
 #include "services/api_client.h"
+#include "services/cleartext_policy.h"
 #include "services/method_channel_service.h"
 
 void qml_register_types_Kinora();
@@ -153,6 +154,10 @@ void KinoraModule::checkSettledLater() {
             then();
         }
     });
+}
+
+void KinoraModule::setCleartextAllowed(bool allowed) {
+    store_->notifier(cleartextPermissionProvider).allow(allowed);
 }
 
 void KinoraModule::hide() {
