@@ -34,6 +34,7 @@ DemoHost::DemoHost(HostOptions options)
     : options_(std::move(options)),
       channel_(module_.hostMessenger(), std::string(kHostChannelName)) {
     window_.resize(options_.width, options_.height);
+    module_.setCleartextAllowed(options_.allowCleartext);
     window_.setColor(Qt::white);
     if (options_.logAudio) {
         module_.setAudioRequestLog([this](const std::string& line) {

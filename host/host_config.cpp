@@ -78,9 +78,13 @@ HostOptions parseHostOptions(const QStringList& arguments) {
                                   QStringLiteral("steps"));
     const QCommandLineOption logAudio(QStringLiteral("log-audio"),
                                       QStringLiteral("Print every audio request of the module (load, play, pause, stop, seek with the source and the module's clock in seconds) on standard error."));
+    const QCommandLineOption allowCleartext(
+        QStringLiteral("allow-cleartext"),
+        QStringLiteral("Let the module send its calls, API key included, over plain http:// to another machine "
+                       "(without it only https and http to this device are used)."));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
     parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
-                       fontFamily, colors, textStyles, categories, stdio, screenshots, exitAfter, firstFrame, shownFrame, tour, logAudio, size});
+                       fontFamily, colors, textStyles, categories, stdio, allowCleartext, screenshots, exitAfter, firstFrame, shownFrame, tour, logAudio, size});
     parser.process(arguments);
 
     HostOptions options;
@@ -120,6 +124,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
         configuration["workout_categories"] = parseJsonOption(QStringLiteral("categories"), parser.value(categories));
     }
     options.stdioRelay = parser.isSet(stdio);
+    options.allowCleartext = parser.isSet(allowCleartext);
     if (parser.isSet(firstFrame)) {
         options.exitOnFrameShowing = QString();
     }

@@ -13,6 +13,8 @@ namespace kinora::host {
 struct HostOptions {
     nlohmann::ordered_json configuration = nlohmann::ordered_json::object();
     bool stdioRelay = false;
+    /// Let the module call a backend on another machine over plain HTTP.
+    bool allowCleartext = false;
     /// Print every audio request of the module on standard error.
     bool logAudio = false;
     std::optional<std::string> screenshotDir;

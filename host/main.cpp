@@ -10,6 +10,7 @@
 #include "host/tour.h"
 #include "platform/qt/session_bus.h"
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -29,8 +30,13 @@ int main(int argc, char** argv) {
     // launch one with a fork while Qt's threads run, which can leave the child, and this process
     // waiting for it, stuck on a lock copied mid-use. Saying there is none, while this process has
     // one thread, makes every later attempt fail at once; without a bus there is simply no
-    // accessibility bridge. An address that the user gave stays as it is.
+    // accessibility bridge. A bus that accepts and then never answers would hold the bridge, and
+    // with it the first frame, for ever: it is treated the same. Any other address stays as it is.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && kinora::qt::sessionBusWouldLaunch()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", kinora::qt::kNoSessionBusAddress);
+    } else if (kinora::qt::sessionBusIsSilent()) {
+        std::fprintf(stderr, "kinora-demo-host: the session bus does not answer; starting without it "
+                             "(no accessibility bridge)\n");
         qputenv("DBUS_SESSION_BUS_ADDRESS", kinora::qt::kNoSessionBusAddress);
     }
     QGuiApplication app(argc, argv);

@@ -1,11 +1,13 @@
 #include "connection_guard.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,8 +15,8 @@ namespace kinora::backend {
 
 namespace {
 
-// Connections over the cap still get their "503" from a few spare slots; beyond those they are
-// closed at once.
+// Connections refused at the cap, or displaced from it, still get their "503" from a few spare
+// slots; beyond those they are closed at once.
 constexpr int kSpareRefusalSlots = 16;
 // How long a refused connection stays open before it is cut, so that the client can read the
 // answer instead of a reset.
@@ -49,6 +51,13 @@ const char* reasonPhrase(int status) {
     }
 }
 
+// One peer is one address; an IPv4 client seen through an IPv6 socket counts as its IPv4 address.
+std::string peerKey(const QHostAddress& address) {
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    return (isIpv4 ? QHostAddress(ipv4) : address).toString().toStdString();
+}
+
 std::string serialize(const HttpResponse& response) {
     std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " +
                       reasonPhrase(response.status) + "\r\n";
@@ -76,26 +85,51 @@ HttpResponse refusal(int status, const std::string& message) {
 GuardedTcpServer::GuardedTcpServer(GuardSettings settings, HeadScreen screen, QObject* parent)
     : QTcpServer(parent), settings_(std::move(settings)), screen_(std::move(screen)) {}
 
+int GuardedTcpServer::closingCount() const {
+    return static_cast<int>(std::count_if(guards_.begin(), guards_.end(),
+                                          [](const ConnectionGuard* g) { return !g->holdsPlace(); }));
+}
+
 void GuardedTcpServer::incomingConnection(qintptr descriptor) {
-    if (open_ >= settings_.maxConnections + kSpareRefusalSlots) {
-        ::close(static_cast<int>(descriptor));
-        return;
-    }
     auto* socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         ::close(static_cast<int>(descriptor));
         return;
     }
-    ++open_;
-    connect(socket, &QObject::destroyed, this, [this] { --open_; });
     // The server keeps a request's bytes until it is whole: room for one head and one body.
     socket->setReadBufferSize(static_cast<qint64>(settings_.framing.maxHeadBytes +
                                                   settings_.framing.maxBodyBytes + 4096));
     auto* guard = new ConnectionGuard(socket, settings_, screen_);
-    if (open_ > settings_.maxConnections) {
-        guard->refuse(refusal(503, "Too many open connections; try again shortly"));
-        return;
+
+    std::vector<ConnectionGuard*> holding;
+    std::vector<Occupant> occupants;
+    for (ConnectionGuard* g : guards_) {
+        if (g->holdsPlace()) {
+            holding.push_back(g);
+            occupants.push_back(g->occupant());
+        }
+    }
+    const bool roomToLinger = closingCount() < kSpareRefusalSlots;
+    guards_.push_back(guard);
+    connect(guard, &QObject::destroyed, this,
+            [this, guard] { guards_.erase(std::find(guards_.begin(), guards_.end(), guard)); });
+
+    const PlaceLimits limits{settings_.maxConnections, settings_.maxConnectionsPerPeer,
+                             settings_.yieldAfter};
+    const Admission admission = admit(occupants, guard->occupant().peer, limits, PlaceClock::now());
+    switch (admission.kind) {
+        case Admission::Kind::Admit:
+            break;
+        case Admission::Kind::Displace:
+            holding[admission.displaced]->giveWay(roomToLinger);
+            break;
+        case Admission::Kind::Refuse:
+            if (roomToLinger)
+                guard->refuse(refusal(503, "Too many open connections; try again shortly"));
+            else
+                delete socket;
+            return;
     }
     addPendingConnection(socket);
 }
@@ -104,6 +138,7 @@ ConnectionGuard::ConnectionGuard(QTcpSocket* socket, const GuardSettings& settin
                                  HeadScreen screen)
     : QObject(socket),
       socket_(socket),
+      peer_(peerKey(socket->peerAddress())),
       settings_(settings),
       screen_(std::move(screen)),
       framer_(settings.framing) {
@@ -167,8 +202,32 @@ void ConnectionGuard::onReadyRead() {
         enter(next);
 }
 
+Occupant ConnectionGuard::occupant() const {
+    // An answer still going out is not a wait for the client, and neither are bytes that the
+    // client has sent and this loop has not read yet (as when many connections arrive at once).
+    int unread = 0;
+    if (::ioctl(static_cast<int>(socket_->socketDescriptor()), FIONREAD, &unread) != 0)
+        unread = 0;
+    const bool busy = socket_->bytesToWrite() > 0 || unread > 0;
+    return {peer_, busy ? std::nullopt : std::optional(phaseSince_)};
+}
+
+void ConnectionGuard::giveWay(bool linger) {
+    if (phase_ == Phase::Idle) {
+        closing_ = true;
+        finishClosing();
+    } else if (linger) {
+        refuse(refusal(503, "Too many open connections; try again shortly"));
+    } else {
+        closing_ = true;
+        socket_->abort();
+        socket_->deleteLater();
+    }
+}
+
 void ConnectionGuard::enter(Phase phase) {
     phase_ = phase;
+    phaseSince_ = PlaceClock::now();
     wroteSinceArmed_ = false;
     switch (phase) {
         case Phase::Idle:

@@ -76,10 +76,10 @@ std::optional<std::string> chooseApiKey(const QCommandLineParser& parser, const 
     return std::string(kDefaultKey);
 }
 
-std::optional<std::chrono::milliseconds> parseSeconds(const QString& text) {
+std::optional<std::chrono::milliseconds> parseSeconds(const QString& text, bool zeroAllowed = false) {
     bool ok = false;
     const double seconds = text.toDouble(&ok);
-    if (!ok || seconds <= 0 || seconds > 3600) return std::nullopt;
+    if (!ok || seconds < 0 || (seconds == 0 && !zeroAllowed) || seconds > 3600) return std::nullopt;
     return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
 }
 
@@ -112,8 +112,16 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption allowDefaultKeyOption(QStringLiteral("allow-default-key"),
                                                    QStringLiteral("Listen on a non-loopback address with the default key anyway."));
     const QCommandLineOption maxConnectionsOption(QStringLiteral("max-connections"),
-                                                  QStringLiteral("Open connections served at once; more get 503 (default 64)."),
+                                                  QStringLiteral("Open connections served at once (default 64)."),
                                                   QStringLiteral("count"), QStringLiteral("64"));
+    const QCommandLineOption maxPerPeerOption(QStringLiteral("max-connections-per-peer"),
+                                              QStringLiteral("Of those, how many one client address may hold (default 32)."),
+                                              QStringLiteral("count"), QStringLiteral("32"));
+    const QCommandLineOption yieldAfterOption(QStringLiteral("yield-after"),
+                                              QStringLiteral("At the cap, the connection that has waited longest for its client "
+                                                             "gives way to a new one once it has waited this many seconds; "
+                                                             "with none, the new one gets 503 (default 0)."),
+                                              QStringLiteral("seconds"), QStringLiteral("0"));
     const QCommandLineOption headerTimeoutOption(QStringLiteral("header-timeout"),
                                                  QStringLiteral("Seconds to send a request's header (default 10)."),
                                                  QStringLiteral("seconds"), QStringLiteral("10"));
@@ -138,7 +146,7 @@ int main(int argc, char* argv[]) {
                                              QStringLiteral("Base of the media URLs in answers, e.g. http://192.168.1.5:8787 (default: the listening address)."),
                                              QStringLiteral("url"));
     parser.addOptions({hostOption, portOption, keyOption, keyFileOption, allowDefaultKeyOption, dbOption, mediaOption,
-                       publicUrlOption, maxConnectionsOption, headerTimeoutOption, bodyTimeoutOption, idleTimeoutOption,
+                       publicUrlOption, maxConnectionsOption, maxPerPeerOption, yieldAfterOption, headerTimeoutOption, bodyTimeoutOption, idleTimeoutOption,
                        busyTimeoutOption, templatesOption});
     parser.process(app);
 
@@ -168,17 +176,22 @@ int main(int argc, char* argv[]) {
     GuardSettings guard;
     bool countOk = false;
     guard.maxConnections = parser.value(maxConnectionsOption).toInt(&countOk);
+    bool perPeerOk = false;
+    guard.maxConnectionsPerPeer = parser.value(maxPerPeerOption).toInt(&perPeerOk);
+    const auto yieldAfter = parseSeconds(parser.value(yieldAfterOption), true);
     const auto headerTimeout = parseSeconds(parser.value(headerTimeoutOption));
     const auto bodyTimeout = parseSeconds(parser.value(bodyTimeoutOption));
     const auto idleTimeout = parseSeconds(parser.value(idleTimeoutOption));
     const auto busyTimeout = parseSeconds(parser.value(busyTimeoutOption));
-    if (!countOk || guard.maxConnections < 1 || !headerTimeout || !bodyTimeout || !idleTimeout || !busyTimeout) {
-        std::cerr << "invalid --max-connections or time-out (seconds, more than 0 and at most 3600)\n";
+    if (!countOk || guard.maxConnections < 1 || !perPeerOk || guard.maxConnectionsPerPeer < 1 || !yieldAfter ||
+        !headerTimeout || !bodyTimeout || !idleTimeout || !busyTimeout) {
+        std::cerr << "invalid --max-connections(-per-peer) or time-out (seconds, more than 0 and at most 3600)\n";
         return 2;
     }
     guard.headerTimeout = *headerTimeout;
     guard.bodyTimeout = *bodyTimeout;
     guard.idleTimeout = *idleTimeout;
+    guard.yieldAfter = *yieldAfter;
     bool templatesOk = false;
     const int templateCount = parser.value(templatesOption).toInt(&templatesOk);
     if (!templatesOk || templateCount < 0 || templateCount > 10000) {

@@ -45,6 +45,12 @@ public:
     /// answer arrives as configurationAccepted or configurationRejected, once per call.
     void sendConfiguration(const QString& configurationJson);
 
+    /// Whether backend calls may go over plain HTTP ("http://") to another machine, where anyone
+    /// on the way reads the API key. Off by default: such a call fails into the error view, and
+    /// only https and http to this device itself (localhost, 127.0.0.0/8, [::1]) are used. Turn
+    /// it on only for a trusted development network; it applies from the next call on.
+    void setCleartextAllowed(bool allowed);
+
 signals:
     void configurationAccepted();
     /// The configuration was malformed; the module keeps its previous one.

@@ -7,6 +7,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A request that fails at once, without being sent.
+FromCallback<HttpResponse> failedRequest(std::string problem, HttpMethod method, std::string path) {
+    return FromCallback<HttpResponse>([problem = std::move(problem), method, path = std::move(path)](
+                                          Completion<HttpResponse> done) {
+        done.reject(std::make_exception_ptr(HttpError::transport(problem, method, path)));
+        return FromCallback<HttpResponse>::Canceller{};
+    });
+}
+
 class UnavailableHttpClient final : public HttpClient {
 public:
     explicit UnavailableHttpClient(HttpClientConfig config) : config_(std::move(config)) {}
@@ -21,11 +30,7 @@ public:
 
 private:
     static FromCallback<HttpResponse> fail(HttpMethod method, std::string path) {
-        return FromCallback<HttpResponse>([method, path](Completion<HttpResponse> done) {
-            done.reject(std::make_exception_ptr(
-                HttpError::transport("no HTTP client is installed", method, path)));
-            return FromCallback<HttpResponse>::Canceller{};
-        });
+        return failedRequest("no HTTP client is installed", method, std::move(path));
     }
 
     HttpClientConfig config_;
@@ -46,6 +51,10 @@ HttpClientConfig apiClientConfig(const ModuleKeys& keys) {
 }
 
 FromCallback<HttpResponse> ApiClient::send(const ApiRequest& request) const {
+    if (!cleartextAllowed_ && leavesDeviceInCleartext(config().baseUrl)) {
+        return failedRequest("plain HTTP to another machine is refused (use https)", request.method,
+                             request.path);
+    }
     if (request.method == HttpMethod::post) {
         return http_->post(request.path, request.body);
     }

@@ -37,6 +37,7 @@
 #include "persistence/module_keys_manager.h"
 #include "ports/http_client.h"
 #include "services/answer_limits.h"
+#include "services/cleartext_policy.h"
 
 namespace kinora {
 
@@ -69,15 +70,19 @@ struct ApiRequest {
 /// The backend client: an HTTP client configured from the module configuration.
 class ApiClient {
 public:
-    explicit ApiClient(std::shared_ptr<HttpClient> http) : http_(std::move(http)) {}
+    /// `cleartextAllowed`: whether calls may go over plain HTTP to another machine.
+    explicit ApiClient(std::shared_ptr<HttpClient> http, bool cleartextAllowed = false)
+        : http_(std::move(http)), cleartextAllowed_(cleartextAllowed) {}
 
     const HttpClientConfig& config() const { return http_->config(); }
 
-    /// Sends the request; resolves with a successful response, fails with HttpError.
+    /// Sends the request; resolves with a successful response, fails with HttpError. A request
+    /// that would carry the key over plain HTTP to another machine fails without being sent.
     FromCallback<HttpResponse> send(const ApiRequest& request) const;
 
 private:
     std::shared_ptr<HttpClient> http_;
+    bool cleartextAllowed_;
 };
 
 /// The backend client, made afresh from the current configuration (read, not observed) whenever
@@ -87,7 +92,8 @@ inline const Provider<std::shared_ptr<ApiClient>> apiClientProvider{
     [](Ref& ref) {
         const ModuleKeys keys = ref.read(moduleKeysManagerProvider);
         const HttpClientFactory factory = ref.read(httpClientProvider);
-        return std::make_shared<ApiClient>(factory(apiClientConfig(keys)));
+        return std::make_shared<ApiClient>(factory(apiClientConfig(keys)),
+                                           ref.read(cleartextPermissionProvider));
     },
     Lifetime::autoDispose, "apiClient"};
 

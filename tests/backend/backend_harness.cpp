@@ -101,7 +101,9 @@ Pushed pushBody(quint16 port, const std::string& head, std::uint64_t bodyBytes, 
     return pushed;
 }
 
-RawConnection::RawConnection(quint16 port) {
+RawConnection::RawConnection(quint16 port, const QString& from) {
+    if (!from.isEmpty())
+        socket_.bind(QHostAddress(from));
     socket_.connectToHost(QStringLiteral("127.0.0.1"), port);
     socket_.waitForConnected(5000);
 }

@@ -56,7 +56,8 @@ Pushed pushBody(quint16 port, const std::string& head, std::uint64_t bodyBytes, 
 // One connection driven by hand: send pieces, then read whatever the server answers.
 class RawConnection {
 public:
-    explicit RawConnection(quint16 port);
+    // `from`: the local address to connect from (any of 127.0.0.0/8 makes another peer).
+    explicit RawConnection(quint16 port, const QString& from = {});
     [[nodiscard]] bool connected() const {
         return socket_.state() == QAbstractSocket::ConnectedState;
     }

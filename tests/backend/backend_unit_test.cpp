@@ -1,4 +1,6 @@
-// The backend's request checks on their own: byte ranges, request framing, UTF-8 and JSON nesting.
+// The backend's request checks on their own: byte ranges, request framing, UTF-8 and JSON nesting,
+// and who gets a place when connections crowd.
+#include "connection_places.h"
 #include "media.h"
 #include "request_framer.h"
 #include "utf8.h"
@@ -175,6 +177,38 @@ TEST(Utf8, ExcerptsAreShortAndStillUtf8) {
     EXPECT_LE(cut.size(), 64u + 3u);
     EXPECT_TRUE(isValidUtf8(cut));
     EXPECT_EQ(cut, std::string(63, 'a') + "\xE2\x80\xA6") << "a character is never split";
+}
+
+TEST(ConnectionPlaces, TheLongestWaitingOfTheCrowdedGroupGivesWay) {
+    using namespace std::chrono_literals;
+    const PlaceClock::time_point now{100s};
+    const auto waiting = [&](const char* peer, std::chrono::seconds since) {
+        return Occupant{peer, now - since};
+    };
+    const auto answering = [](const char* peer) { return Occupant{peer, std::nullopt}; };
+    const PlaceLimits limits{.total = 4, .perPeer = 2, .yieldAfter = 2s};
+    using K = Admission::Kind;
+    struct Case {
+        const char* what;
+        std::vector<Occupant> occupants;
+        const char* peer;
+        Admission admission;
+    };
+    const std::vector<Case> cases = {
+        {"room left", {waiting("a", 9s), waiting("b", 9s)}, "c", {K::Admit}},
+        {"a peer at its share makes room among its own",
+         {waiting("a", 9s), waiting("b", 3s), waiting("b", 5s)}, "b", {K::Displace, 2}},
+        {"the server at its cap makes room anywhere",
+         {waiting("a", 3s), waiting("b", 9s), waiting("c", 5s), waiting("d", 4s)}, "e", {K::Displace, 1}},
+        {"an answer under way is never cut",
+         {answering("a"), answering("b"), answering("c"), waiting("d", 3s)}, "e", {K::Displace, 3}},
+        {"nobody has waited long enough",
+         {waiting("a", 1s), answering("b"), waiting("c", 1s), waiting("d", 0s)}, "e", {K::Refuse}},
+        {"a full peer never takes another's place",
+         {waiting("a", 9s), waiting("b", 1s), waiting("b", 1s)}, "b", {K::Refuse}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(admit(c.occupants, c.peer, limits, now), c.admission) << c.what;
 }
 
 }  // namespace

@@ -201,25 +201,76 @@ TEST_F(HardeningTest, ConnectionCloseIsHonouredRightAfterTheAnswer) {
     }
 }
 
-TEST_F(HardeningTest, ConnectionsOverTheCapAreRefusedAndTheServerRecovers) {
-    const auto backend =
-        start("cap.db", {QStringLiteral("--max-connections"), QStringLiteral("3")});
+TEST_F(HardeningTest, ConnectionsOverTheCapsAreRefusedAndTheServerRecovers) {
+    // Nobody has waited long enough to give way, so the caps refuse.
+    const auto backend = start("cap.db", {QStringLiteral("--max-connections"), QStringLiteral("3"),
+                                          QStringLiteral("--max-connections-per-peer"), QStringLiteral("2"),
+                                          QStringLiteral("--yield-after"), QStringLiteral("60")});
+    struct Step {
+        const char* from;
+        bool refused;
+    };
+    const std::vector<Step> steps = {
+        {"127.0.0.2", false}, {"127.0.0.2", false},
+        {"127.0.0.2", true},   // past its peer's share
+        {"127.0.0.3", false},  // another peer still has room
+        {"127.0.0.4", true},   // the server has none left
+    };
     auto held = std::vector<std::unique_ptr<RawConnection>>();
-    for (int i = 0; i < 3; ++i)
-        held.push_back(std::make_unique<RawConnection>(backend->port()));
-
-    RawConnection extra(backend->port());
-    const auto reply = parseReply(extra.readUntilClosed());
-    ASSERT_TRUE(reply.has_value());
-    EXPECT_EQ(reply->status, 503);
-    EXPECT_EQ(reply->header("retry-after"), "1");
-    EXPECT_EQ(reply->envelope().value("success", true), false);
+    for (const Step& step : steps) {
+        auto connection = std::make_unique<RawConnection>(backend->port(), QString::fromLatin1(step.from));
+        if (!step.refused) {
+            held.push_back(std::move(connection));
+            continue;
+        }
+        const auto reply = parseReply(connection->readUntilClosed());
+        ASSERT_TRUE(reply.has_value()) << step.from;
+        EXPECT_EQ(reply->status, 503) << step.from;
+        EXPECT_EQ(reply->header("retry-after"), "1") << step.from;
+        EXPECT_EQ(reply->envelope().value("success", true), false) << step.from;
+    }
 
     held.clear();
     int status = 0;
     for (int attempt = 0; attempt < 100 && status != 200; ++attempt)
         status = backend->get("/api/v1/assessments").status;
     EXPECT_EQ(status, 200) << "closed connections free their places";
+}
+
+TEST_F(HardeningTest, TheLongestWaitingConnectionGivesWayToANewOne) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> held;  // silent connections, oldest first
+        const char* newcomer;
+        std::size_t givesWay;
+    };
+    const std::vector<Case> cases = {
+        // The server is full too, but the peer makes room among its own connections.
+        {"a peer at its share", {"127.0.0.2", "127.0.0.3", "127.0.0.3"}, "127.0.0.3", 1},
+        {"the server at its cap", {"127.0.0.2", "127.0.0.3", "127.0.0.4"}, "127.0.0.5", 0},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        const std::string database = "yield-" + std::to_string(run++) + ".db";
+        const auto backend =
+            start(database.c_str(), {QStringLiteral("--max-connections"), QStringLiteral("3"),
+                                     QStringLiteral("--max-connections-per-peer"), QStringLiteral("2")});
+        std::vector<std::unique_ptr<RawConnection>> held;
+        for (const char* from : c.held)
+            held.push_back(std::make_unique<RawConnection>(backend->port(), QString::fromLatin1(from)));
+
+        RawConnection newcomer(backend->port(), QString::fromLatin1(c.newcomer));
+        newcomer.send(rawRequest(backend->port(), "GET", "/api/v1/assessments", {},
+                                 std::string("Apikey ") + kKey, "Connection: close\r\n"));
+        const auto reply = parseReply(newcomer.readUntilClosed());
+        ASSERT_TRUE(reply.has_value()) << c.what;
+        EXPECT_EQ(reply->status, 200) << c.what;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            // The one that gave way was closed before the newcomer was answered.
+            EXPECT_EQ(held[i]->closedWithin(i == c.givesWay ? 5000 : 100), i == c.givesWay)
+                << c.what << ": held connection " << i;
+        }
+    }
 }
 
 // ---- invalid UTF-8 and long echoes ----

@@ -3,6 +3,7 @@
 // submission must be listed afterwards. Prints requests per second and latencies.
 #include "backend_harness.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
@@ -78,15 +79,16 @@ void runClient(quint16 port, int client, const std::string& mediaTarget, Clock::
 }
 
 // Keeps connections open that send part of a request (or nothing) and then stall; whenever the
-// server cuts one, it is opened again.
-void runSlowConnections(quint16 port, const std::atomic<bool>& stop, int& opened) {
+// server cuts one, it is opened again. They come from the loopback addresses in `from`, in turn.
+void runSlowConnections(quint16 port, int count, const std::vector<QString>& from,
+                        const std::atomic<bool>& stop, std::atomic<int>& opened) {
     const std::vector<std::string> stalls = {
         "",
         "GET /api/v1/assessments HTTP/1.1\r\nHost: 127.0.0.1\r\n",
         std::string("POST /api/v1/assessment_values HTTP/1.1\r\nauthorization: Apikey ") + kKey +
             "\r\nContent-Length: 1000\r\n\r\n[{\"user_id\"",
     };
-    std::vector<std::unique_ptr<QTcpSocket>> sockets(kSlowConnections);
+    std::vector<std::unique_ptr<QTcpSocket>> sockets(static_cast<std::size_t>(count));
     while (!stop) {
         for (std::size_t i = 0; i < sockets.size(); ++i) {
             auto& socket = sockets[i];
@@ -96,6 +98,7 @@ void runSlowConnections(quint16 port, const std::atomic<bool>& stop, int& opened
                 continue;
             }
             socket = std::make_unique<QTcpSocket>();
+            socket->bind(QHostAddress(from[i % from.size()]));
             socket->connectToHost(QStringLiteral("127.0.0.1"), port);
             if (!socket->waitForConnected(2000))
                 continue;
@@ -124,9 +127,11 @@ TEST(BackendLoad, MixedClientsBesideSlowConnectionsAreAllAnsweredAndNothingIsLos
     ASSERT_FALSE(mediaTarget.empty());
 
     std::atomic<bool> stop{false};
-    int slowOpened = 0;
-    std::unique_ptr<QThread> slow(
-        QThread::create([&] { runSlowConnections(backend.port(), stop, slowOpened); }));
+    std::atomic<int> slowOpened{0};
+    std::unique_ptr<QThread> slow(QThread::create(
+        [&] { runSlowConnections(backend.port(), kSlowConnections, {QStringLiteral("127.0.0.1")}, stop,
+                           slowOpened);
+        }));
     slow->start();
 
     std::vector<ClientLog> logs(kClients);
@@ -156,7 +161,7 @@ TEST(BackendLoad, MixedClientsBesideSlowConnectionsAreAllAnsweredAndNothingIsLos
     std::cout << "load: " << latencies.size() << " requests in " << seconds << " s = " << perSecond
               << " req/s; latency p50 " << percentile(latencies, 0.5) << " ms, p95 "
               << percentile(latencies, 0.95) << " ms, worst " << percentile(latencies, 1.0)
-              << " ms; " << slowOpened << " slow connections opened\n";
+              << " ms; " << slowOpened.load() << " slow connections opened\n";
     ::testing::Test::RecordProperty("requests_per_second", static_cast<int>(perSecond));
     EXPECT_GT(slowOpened, kSlowConnections)
         << "the server cut stalled connections, so they were reopened";
@@ -169,6 +174,61 @@ TEST(BackendLoad, MixedClientsBesideSlowConnectionsAreAllAnsweredAndNothingIsLos
         for (const int id : logs[c].acknowledgedIds)
             EXPECT_TRUE(listed.count(id)) << "acknowledged row " << id << " is missing";
         EXPECT_FALSE(logs[c].acknowledgedIds.empty());
+    }
+}
+
+// Clients that each send one request at a time, beside stalled connections from a few other
+// addresses that outnumber the server's places (kept open with the default time-outs, reopened
+// when cut): every one of their requests is answered.
+TEST(BackendLoad, NormalClientsAreAnsweredBesideHundredsOfStalledConnections) {
+    constexpr int kNormalClients = 4;
+    constexpr int kRequestsPerClient = 15;
+    const std::vector<QString> hostile = {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"),
+                                          QStringLiteral("127.0.0.4"), QStringLiteral("127.0.0.5")};
+    for (const int stalled : {100, 200}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const Backend backend(dir.filePath(QStringLiteral("crowd.db")),
+                              QStringLiteral(KINORA_BACKEND_MEDIA_DIR));
+        ASSERT_NE(backend.port(), 0);
+
+        std::atomic<bool> stop{false};
+        std::atomic<int> opened{0};
+        std::unique_ptr<QThread> slow(
+            QThread::create([&] { runSlowConnections(backend.port(), stalled, hostile, stop, opened); }));
+        slow->start();
+        const auto openBy = Clock::now() + std::chrono::seconds(20);
+        while (opened < stalled && Clock::now() < openBy)
+            QThread::msleep(10);
+        EXPECT_GE(opened.load(), stalled);
+
+        std::atomic<int> answered{0};
+        std::atomic<int> lastFailure{-1};  // the status of a failed request, 0 for none at all
+        std::vector<std::unique_ptr<QThread>> clients;
+        for (int c = 0; c < kNormalClients; ++c) {
+            clients.emplace_back(QThread::create([&, c] {
+                const std::string raw =
+                    rawRequest(backend.port(), "GET", "/api/v1/assessments?user_id=crowd-" + std::to_string(c));
+                for (int i = 0; i < kRequestsPerClient; ++i) {
+                    const int status = sendRaw(backend.port(), raw).status;
+                    if (status == 200)
+                        ++answered;
+                    else
+                        lastFailure = status;
+                }
+            }));
+            clients.back()->start();
+        }
+        for (auto& client : clients)
+            client->wait();
+        stop = true;
+        slow->wait();
+
+        constexpr int kSent = kNormalClients * kRequestsPerClient;
+        std::cout << "beside " << stalled << " stalled connections: " << answered.load() << " of "
+                  << kSent << " normal requests answered\n";
+        EXPECT_EQ(answered.load(), kSent)
+            << "beside " << stalled << " stalled connections; a failed one got " << lastFailure.load();
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/qt/view_model.h"
 #include "ports/port_providers.h"
 #include "services/api_client.h"
+#include "services/cleartext_policy.h"
 #include "services/method_channel_service.h"
 
 void qml_register_types_Kinora();
@@ -67,11 +68,19 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, L
 // pass while the host and the module set up, instead of holding up the first view. Where opening
 // it would launch a bus (no bus runs and the host has not said so, see session_bus.h), the module
 // leaves it alone: it must not be the one that forks while the host's threads run, and what the
-// bridge does then is the host's business.
+// bridge does then is the host's business. A bus that does not answer is not opened either (the
+// worker would wait on it for ever); the host should have started without it (README).
 void openSessionBusEarly() {
     const QString platform = QGuiApplication::platformName();
     if ((platform == QLatin1String("xcb") || platform == QLatin1String("wayland")) && !qt::sessionBusWouldLaunch()) {
-        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+        QThreadPool::globalInstance()->start([] {
+            if (qt::sessionBusIsSilent()) {
+                qWarning("kinora: the session bus does not answer; set DBUS_SESSION_BUS_ADDRESS=disabled: "
+                         "before the application object, or accessibility will wait for it");
+                return;
+            }
+            QDBusConnection::sessionBus();
+        });
     }
 }
 
@@ -153,6 +162,10 @@ void KinoraModule::checkSettledLater() {
             then();
         }
     });
+}
+
+void KinoraModule::setCleartextAllowed(bool allowed) {
+    store_->notifier(cleartextPermissionProvider).allow(allowed);
 }
 
 void KinoraModule::hide() {

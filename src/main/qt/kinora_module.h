@@ -55,6 +55,10 @@ public:
     /// Writes every audio request of the module to `sink` (one line each), or stops when it is empty.
     void setAudioRequestLog(AudioRequestSink sink) { *audioLog_ = std::move(sink); }
 
+    /// Lets backend calls go over plain HTTP to other machines, from the next call on (see
+    /// kinora::Module::setCleartextAllowed).
+    void setCleartextAllowed(bool allowed);
+
     Store& store() { return *store_; }
     EventLoop& loop() { return loop_; }
     QQmlEngine& engine() { return *engine_; }

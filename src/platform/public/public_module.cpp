@@ -96,4 +96,6 @@ bool Module::isShown() const { return !d_->shown_.isNull(); }
 
 void Module::sendConfiguration(const QString& configurationJson) { d_->sendConfiguration(configurationJson); }
 
+void Module::setCleartextAllowed(bool allowed) { d_->module_.setCleartextAllowed(allowed); }
+
 }  // namespace kinora

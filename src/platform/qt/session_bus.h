@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -19,5 +20,22 @@ bool sessionBusWouldLaunch(std::optional<std::string_view> address, bool runtime
 
 /// The same question for this process's environment.
 bool sessionBusWouldLaunch();
+
+/// How long a bus may take to answer the start of a handshake before it counts as silent: a live
+/// one answers within milliseconds.
+inline constexpr std::chrono::milliseconds kSessionBusAnswerTime{1000};
+
+/// Whether the bus at `address` (a D-Bus address list, tried in order as libdbus does) accepts a
+/// connection and then says nothing: the first entry that connects is sent the opening of the
+/// authentication handshake, and silent means no answer line within `timeout`. libdbus would
+/// wait for that answer for ever, and Qt's accessibility bridge with it on the GUI thread. An
+/// entry of a kind that cannot be probed here (other than "unix:path=" or "unix:abstract="), a
+/// list where no entry connects, a refusal or a closed connection are not silent: those fail (or
+/// work) quickly by themselves.
+bool sessionBusIsSilent(std::string_view address, std::chrono::milliseconds timeout);
+
+/// The same question for this process's environment: DBUS_SESSION_BUS_ADDRESS, or the bus socket
+/// in the user's runtime folder when it is unset.
+bool sessionBusIsSilent(std::chrono::milliseconds timeout = kSessionBusAnswerTime);
 
 }  // namespace kinora::qt

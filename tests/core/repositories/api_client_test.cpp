@@ -227,6 +227,53 @@ TEST_F(ApiCallConvention, EachCallUsesTheConfigurationCurrentWhenItStarts) {
     EXPECT_EQ(server.requests()[1].config.maxBodyBytes, kMaxBackendAnswerBytes);
 }
 
+TEST_F(ApiCallConvention, PlainHttpGoesOnlyToThisDeviceUnlessTheHostAllowsIt) {
+    const struct {
+        const char* baseUrl;
+        bool allowed;
+        bool sent;
+    } cases[] = {
+        {"http://127.0.0.1:8787", false, true},
+        {"http://127.10.0.3/base/", false, true},
+        {"http://localhost:8787", false, true},
+        {"HTTP://LocalHost", false, true},
+        {"http://[::1]:8787/", false, true},
+        {"http://user@127.0.0.1/", false, true},
+        {"https://api.test", false, true},
+        {"http://api.test", false, false},
+        {"Http://api.test", false, false},
+        {"http://192.168.1.5:8787", false, false},
+        {"http://[::2]", false, false},
+        {"http://127.0.0.1.api.test", false, false},
+        {"http://localhost.api.test", false, false},
+        {"http://127.0.0.1:80@api.test/", false, false},
+        {"http://localhost@api.test", false, false},
+        {"http://0127.0.0.1", false, false},
+        {"http://127.1", false, false},
+        {"http://api.test", true, true},
+        {"http://192.168.1.5:8787", true, true},
+    };
+    auto repository = store.read(assessmentRepositoryProvider);
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        configure("key-1", c.baseUrl);
+        store.notifier(cleartextPermissionProvider).allow(c.allowed);
+        if (c.sent) {
+            server.replyResult(Json::array());
+        }
+        const auto outcome = run(repository->getAssessments());
+        if (c.sent) {
+            EXPECT_TRUE(outcome.value) << c.baseUrl << ": " << outcome.backendError.value_or("");
+            ++sent;
+        } else {
+            EXPECT_EQ(outcome.backendError,
+                      "plain HTTP to another machine is refused (use https) for GET /api/v1/assessments")
+                << c.baseUrl;
+        }
+        EXPECT_EQ(server.requests().size(), sent) << c.baseUrl;
+    }
+}
+
 TEST_F(ApiCallConvention, DroppingTheCallCancelsTheRequest) {
     auto repository = store.read(workoutRepositoryProvider);
     bool delivered = false;

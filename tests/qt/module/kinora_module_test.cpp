@@ -97,6 +97,27 @@ TEST_F(KinoraModuleTest, AMalformedConfigurationFailsTheHostsCall) {
     EXPECT_EQ(location(), "/empty-keys");
 }
 
+// "127.1" reaches the loopback server, but only the dotted-quad form counts as this device: here
+// it stands for another machine.
+TEST_F(KinoraModuleTest, PlainHttpToAnotherMachineWaitsForTheHostsPermission) {
+    testing::MediaServer backend;
+    backend.route("/api/v1/assessments", {.body = R"({"success":true,"result":[]})"});
+    const QUrl local = backend.url("");
+    const std::string remote = "http://127.1:" + std::to_string(local.port());
+    for (const bool allowed : {false, true}) {
+        module.setCleartextAllowed(allowed);
+        configure(R"({"apiKey":"k","userId":"u","startingPage":"assessments","apiBaseUrl":")" + remote + R"("})");
+        ASSERT_TRUE(processUntil([&] { return answered.has_value(); }));
+        module.showIn(window);
+        bool settled = false;
+        module.whenSettled([&] { settled = true; });
+        ASSERT_TRUE(processUntil([&] { return settled; }));
+        EXPECT_EQ(backend.requests("/api/v1/assessments"), allowed ? 1 : 0) << "allowed " << allowed;
+        module.hide();
+        answered.reset();
+    }
+}
+
 // A host holds its window back until the module has settled: the start page's two calls run one
 // after the other, so the module must not count itself settled in the gap between them.
 TEST_F(KinoraModuleTest, SettlesOnceTheStartPagesCallsAreAllAnswered) {
