@@ -89,6 +89,7 @@ ModalFrame {
                 }
 
                 Rectangle {
+                    id: videoCard
                     objectName: "assessment-complete-dialog-video"
                     x: 2 * videoRow.gap + videoRow.tabWidth
                     width: videoRow.cardSize
@@ -96,12 +97,13 @@ ModalFrame {
                     radius: Theme.mediumRadius
                     color: Theme.surfaceColor
 
-                    // The video fills the card inside an even white frame, whatever its shape.
+                    // The whole video, fitted inside an even white frame, its corners rounded
+                    // like the card's.
                     CachedVideoPlayerView {
                         anchors.fill: parent
                         anchors.margins: Theme.spacingS
-                        clip: true
-                        crop: true
+                        radius: videoCard.radius - Theme.spacingS
+                        cornerColor: videoCard.color
                         url: root.videoUrl
                     }
 
