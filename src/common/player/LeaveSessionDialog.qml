@@ -69,7 +69,7 @@ PlayerDialog {
             action: root.stay
         }
 
-        PlayerTextButton {
+        FlatTextButton {
             objectName: "leave-dialog-leave"
             anchors.horizontalCenter: parent.horizontalCenter
             label: "leave anyway"
