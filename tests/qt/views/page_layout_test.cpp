@@ -252,5 +252,29 @@ TEST(PageColours, RaisedButtonLabelsReadOnTheirFill) {
     }
 }
 
+TEST(PageColours, ADisabledBarButtonIsKinoraBlackAtThirtyPercentWithWhiteText) {
+    const struct {
+        const char* name;
+        const char* colors;
+        QRgb kinoraBlack;
+    } palettes[] = {{"default", "{}", 0x4F4F4F}, {"host", kHostPalette, 0x222222}};
+    for (const auto& p : palettes) {
+        SCOPED_TRACE(p.name);
+        Screen screen(kPhoneSizes[0], p.colors);
+        ASSERT_NE(screen.show("BuildrSessionInput {}"), nullptr);
+        QQuickItem* button = screen.shown("build-session-button");
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(property(screen.shown("build-session"), "buttonEnabled").toBool()) << "nothing answered yet";
+        // Between the rounded end and the label, over the bar's white.
+        const QRectF rect = sceneRect(button);
+        const QColor drawn = screen.view().grab().pixelColor(QPointF(rect.left() + 30, rect.center().y()).toPoint());
+        const auto overWhite = [](int channel) { return qRound(channel * 0.3 + 255 * 0.7); };
+        EXPECT_NEAR(drawn.red(), overWhite(qRed(p.kinoraBlack)), 2) << drawn.name().toStdString();
+        EXPECT_NEAR(drawn.green(), overWhite(qGreen(p.kinoraBlack)), 2) << drawn.name().toStdString();
+        EXPECT_NEAR(drawn.blue(), overWhite(qBlue(p.kinoraBlack)), 2) << drawn.name().toStdString();
+        EXPECT_EQ(property(screen.shown("build-session-label"), "color").value<QColor>(), QColor(Qt::white));
+    }
+}
+
 }  // namespace
 }  // namespace kinora::testing
