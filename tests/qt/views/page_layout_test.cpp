@@ -94,6 +94,7 @@ TEST(PageLayout, NothingLiesAcrossTheSheetEdgeOrUnderTheBackButton) {
         offTheSheetEdge,      // wholly above or wholly below the sheet's top edge
         belowTheBackButton,   // starts under the back button's bottom (and clips what it scrolls)
         besideTheBackButton,  // shares no point with the back button
+        atTheLeftMargin,      // starts 16 from the page's left edge, beside the back button
     };
     const struct {
         const char* name;
@@ -118,6 +119,12 @@ TEST(PageLayout, NothingLiesAcrossTheSheetEdgeOrUnderTheBackButton) {
          Rule::belowTheBackButton},
         {"health score loading: the title bar", "HealthScoreScreenLoading {}", "[]",
          "health-score-title-placeholder", Rule::besideTheBackButton},
+        {"health score loading: the title's bars", "HealthScoreScreenLoading {}", "[]", "title-placeholder-bar",
+         Rule::atTheLeftMargin},
+        {"assessments loading: the title's bars", "AssessmentsLoadingList {}", "[]", "title-placeholder-bar",
+         Rule::atTheLeftMargin},
+        {"prescriptions loading: the title's bars", "PrescriptionCategoriesLoading {}", "[]",
+         "title-placeholder-bar", Rule::atTheLeftMargin},
     };
     for (const QSize size : kPhoneSizes) {
         for (const auto& c : cases) {
@@ -148,6 +155,10 @@ TEST(PageLayout, NothingLiesAcrossTheSheetEdgeOrUnderTheBackButton) {
                     }
                     break;
                 case Rule::besideTheBackButton:
+                    EXPECT_FALSE(rect.intersects(sceneRect(back)));
+                    break;
+                case Rule::atTheLeftMargin:
+                    EXPECT_DOUBLE_EQ(rect.left(), 16);
                     EXPECT_FALSE(rect.intersects(sceneRect(back)));
                     break;
             }
