@@ -72,6 +72,7 @@ PlayerDialog {
         FlatTextButton {
             objectName: "leave-dialog-leave"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(300, parent.width)
             label: "leave anyway"
             color: root.accent
             action: root.leave
