@@ -1,9 +1,10 @@
 import QtQuick
 import Kinora
 
-// An exercise's looping, muted video in a white rounded frame with an even inset. `square` keeps
-// the frame as high as it is wide, the video cropped to it (the lead-in views); otherwise the
-// frame fits the video at its own aspect ratio within the width given and `maxHeight`, centred.
+// An exercise's looping, muted video in a white rounded frame with an even inset, its corners
+// rounded to match the frame's. `square` keeps the frame as high as it is wide, the whole video
+// fitted inside it (the lead-in views); otherwise the frame fits the video at its own aspect
+// ratio within the width given and `maxHeight`, centred.
 Item {
     id: root
 
@@ -37,8 +38,8 @@ Item {
             id: video
             anchors.fill: parent
             anchors.margins: root.inset
-            clip: true
-            crop: root.square
+            radius: frame.radius - root.inset
+            cornerColor: frame.color
             url: root.url
         }
     }

@@ -69,9 +69,10 @@ PlayerDialog {
             action: root.stay
         }
 
-        PlayerTextButton {
+        FlatTextButton {
             objectName: "leave-dialog-leave"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(300, parent.width)
             label: "leave anyway"
             color: root.accent
             action: root.leave

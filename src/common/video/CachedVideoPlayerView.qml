@@ -9,8 +9,10 @@ Item {
     id: root
 
     property string url
-    /// Fill the whole box, cropping the video, instead of fitting it inside.
-    property bool crop: false
+    /// The corner radius of the shown video, for a view inside a rounded frame.
+    property real radius: 0
+    /// What lies around the video: its rounded corners show this colour.
+    property color cornerColor: Theme.surfaceColor
     readonly property int status: player.loadState
     /// The video's width over its height once its player knows it, else 0.
     readonly property real aspectRatio: player.loadState === LoadState.Data ? player.aspectRatio : 0
@@ -32,14 +34,33 @@ Item {
 
         objectName: "cached-video-player-video"
         anchors.centerIn: parent
-        width: root.crop ? root.width : Math.min(root.width, root.height * ratio)
-        height: root.crop ? root.height : width / ratio
+        width: Math.min(root.width, root.height * ratio)
+        height: width / ratio
         visible: player.loadState === LoadState.Data
 
         VideoOutput {
             id: output
+            objectName: "cached-video-player-output"
             anchors.fill: parent
-            fillMode: root.crop ? VideoOutput.PreserveAspectCrop : VideoOutput.Stretch
+            fillMode: VideoOutput.Stretch
+        }
+
+        // A video output cannot be clipped to a rounded shape without a layer and a shader, which
+        // the software renderer lacks: a band in the surrounding colour covers the corners
+        // instead. Its inner edge is the rounded outline; half the radius of overlap covers the
+        // corner's square tip.
+        Rectangle {
+            readonly property real band: Math.ceil(root.radius / 2)
+
+            visible: root.radius > 0
+            x: -band
+            y: -band
+            width: parent.width + 2 * band
+            height: parent.height + 2 * band
+            radius: root.radius + band
+            color: "transparent"
+            border.width: band
+            border.color: root.cornerColor
         }
     }
 

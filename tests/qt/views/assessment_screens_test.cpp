@@ -24,6 +24,7 @@
 #include "persistence/module_keys_manager.h"
 #include "ports/port_providers.h"
 #include "services/api_client.h"
+#include "theme/contrast.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;
@@ -646,6 +647,31 @@ TEST_F(CompleteDialog, SecondaryButtonLeavesTheModuleOrReturnsToTheListByTheStar
     EXPECT_EQ(router()->pages().size(), 1U);
     EXPECT_EQ(router()->currentLocation(), "/assessment/7");
     EXPECT_EQ(navigator->closeRequests, 1);
+}
+
+TEST_F(CompleteDialog, TheSecondaryButtonIsFlatTextInTheAssessmentsColourThatReadsOnTheBackdrop) {
+    complete({.assessment = makeAssessment(5)});
+    QQuickItem* button = secondary();
+    ASSERT_NE(button, nullptr);
+    const QImage screen = view.grab();
+    const QRectF shown = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    // Between the rounded ends and the label: the dimmed backdrop shows through.
+    QColor backdrop;
+    for (const int percent : {12, 20, 80, 88}) {
+        const QPointF at(shown.left() + shown.width() * percent / 100, shown.center().y());
+        const QColor drawn = screen.pixelColor(at.toPoint());
+        EXPECT_LE(drawn.lightness(), 140) << "no fill at " << percent << " %: " << drawn.name().toStdString();
+        backdrop = drawn;
+    }
+    QQuickItem* text = nullptr;
+    for (QQuickItem* item : button->childItems()) {
+        text = item->objectName() == QLatin1String("flat-text-button-label") ? item : text;
+    }
+    ASSERT_NE(text, nullptr);
+    const QColor colour = property(text, "color").value<QColor>();
+    EXPECT_GE(contrastRatio(colour.rgba(), backdrop.rgba()), 4.5)
+        << colour.name().toStdString() << " on " << backdrop.name().toStdString();
+    EXPECT_GT(colour.blue(), colour.red() + 8) << "still the assessments blue: " << colour.name().toStdString();
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ TEST(PageLayout, NothingLiesAcrossTheSheetEdgeOrUnderTheBackButton) {
         offTheSheetEdge,      // wholly above or wholly below the sheet's top edge
         belowTheBackButton,   // starts under the back button's bottom (and clips what it scrolls)
         besideTheBackButton,  // shares no point with the back button
+        atTheLeftMargin,      // starts 16 from the page's left edge, beside the back button
     };
     const struct {
         const char* name;
@@ -118,6 +119,12 @@ TEST(PageLayout, NothingLiesAcrossTheSheetEdgeOrUnderTheBackButton) {
          Rule::belowTheBackButton},
         {"health score loading: the title bar", "HealthScoreScreenLoading {}", "[]",
          "health-score-title-placeholder", Rule::besideTheBackButton},
+        {"health score loading: the title's bars", "HealthScoreScreenLoading {}", "[]", "title-placeholder-bar",
+         Rule::atTheLeftMargin},
+        {"assessments loading: the title's bars", "AssessmentsLoadingList {}", "[]", "title-placeholder-bar",
+         Rule::atTheLeftMargin},
+        {"prescriptions loading: the title's bars", "PrescriptionCategoriesLoading {}", "[]",
+         "title-placeholder-bar", Rule::atTheLeftMargin},
     };
     for (const QSize size : kPhoneSizes) {
         for (const auto& c : cases) {
@@ -148,6 +155,10 @@ TEST(PageLayout, NothingLiesAcrossTheSheetEdgeOrUnderTheBackButton) {
                     }
                     break;
                 case Rule::besideTheBackButton:
+                    EXPECT_FALSE(rect.intersects(sceneRect(back)));
+                    break;
+                case Rule::atTheLeftMargin:
+                    EXPECT_DOUBLE_EQ(rect.left(), 16);
                     EXPECT_FALSE(rect.intersects(sceneRect(back)));
                     break;
             }
@@ -249,6 +260,30 @@ TEST(PageColours, RaisedButtonLabelsReadOnTheirFill) {
         const QColor background = property(fill, "color").value<QColor>();
         EXPECT_GE(contrastRatio(text.rgba(), background.rgba()), 4.5)
             << text.name().toStdString() << " on " << background.name().toStdString();
+    }
+}
+
+TEST(PageColours, ADisabledBarButtonIsKinoraBlackAtThirtyPercentWithWhiteText) {
+    const struct {
+        const char* name;
+        const char* colors;
+        QRgb kinoraBlack;
+    } palettes[] = {{"default", "{}", 0x4F4F4F}, {"host", kHostPalette, 0x222222}};
+    for (const auto& p : palettes) {
+        SCOPED_TRACE(p.name);
+        Screen screen(kPhoneSizes[0], p.colors);
+        ASSERT_NE(screen.show("BuildrSessionInput {}"), nullptr);
+        QQuickItem* button = screen.shown("build-session-button");
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(property(screen.shown("build-session"), "buttonEnabled").toBool()) << "nothing answered yet";
+        // Between the rounded end and the label, over the bar's white.
+        const QRectF rect = sceneRect(button);
+        const QColor drawn = screen.view().grab().pixelColor(QPointF(rect.left() + 30, rect.center().y()).toPoint());
+        const auto overWhite = [](int channel) { return qRound(channel * 0.3 + 255 * 0.7); };
+        EXPECT_NEAR(drawn.red(), overWhite(qRed(p.kinoraBlack)), 2) << drawn.name().toStdString();
+        EXPECT_NEAR(drawn.green(), overWhite(qGreen(p.kinoraBlack)), 2) << drawn.name().toStdString();
+        EXPECT_NEAR(drawn.blue(), overWhite(qBlue(p.kinoraBlack)), 2) << drawn.name().toStdString();
+        EXPECT_EQ(property(screen.shown("build-session-label"), "color").value<QColor>(), QColor(Qt::white));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QColor>
 #include <QFont>
+#include <QQmlComponent>
 #include <QJSValue>
 #include <QDir>
 #include <QImage>
@@ -9,13 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
+#include "../../core/fakes/fake_video.h"
+#include "common/video/video_player_service.h"
 #include "view_harness.h"
 #include "view_queries.h"
 
-// Pictures and their placeholders in the frames of the views that show them.
+// Pictures, videos and their placeholders in the frames of the views that show them.
+
+using namespace std::chrono_literals;
 
 namespace kinora::testing {
 namespace {
@@ -133,6 +141,66 @@ TEST(PictureFrames, ThePlaceholderTextFitsItsBoxAtEverySizeAndTakesItsStyleWhere
             EXPECT_EQ(shownSize, styleSize) << v.name << ": a large box keeps the title-small size";
         }
         EXPECT_GE(shownSize, 6) << v.name;
+    }
+}
+
+/// Paints the video output's place blue, as a decoded picture would be: the software renderer of
+/// the tests draws no video frames.
+void paintVideo(ViewHarness& view, QQuickItem* output) {
+    QQmlComponent picture(&view.engine());
+    picture.setData("import QtQuick\nRectangle { anchors.fill: parent; color: 'blue' }", QUrl());
+    auto* stand = qobject_cast<QQuickItem*>(picture.beginCreate(view.engine().rootContext()));
+    ASSERT_NE(stand, nullptr) << picture.errorString().toStdString();
+    stand->setParent(output);
+    stand->setParentItem(output);
+    picture.completeCreate();
+    view.settle();
+}
+
+TEST(VideoFrames, TheWholeVideoShowsInItsFrameWithTheFramesRoundedCorners) {
+    const struct {
+        const char* name;
+        const char* qml;
+    } cases[] = {
+        {"workout coming-up view",
+         "WorkoutSessionComingUpScreen { shown: ({label: 'get ready', seconds: 5, exerciseName: 'Squat', "
+         "videoUrl: '%1'}) }"},
+        {"lead-in box of the prescription preview", "ExerciseVideoBox { width: 320; url: '%1' }"},
+        {"exercise view's box", "ExerciseVideoBox { width: 343; square: false; url: '%1' }"},
+        {"assessment dialog", "Item { AssessmentCompleteDialog { title: 'Squat'; heading: 'Switch sides'; "
+                              "secondaryLabel: 'Go back'; videoUrl: '%1' } }"},
+    };
+    const std::string url = "https://media.test/squat.mp4";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewHarness view({videoServiceProvider.overrideWith([&url](Ref& ref) -> std::shared_ptr<VideoPlayerService> {
+            auto cache = std::make_shared<fakes::FakeCache>(ref.loop());
+            cache->files[url] = "/cache/squat.mp4";
+            auto players = std::make_shared<fakes::FakePlayers>(ref.loop());
+            players->videoWidth = 320;  // 4:3, as the sample clips
+            players->videoHeight = 240;
+            return std::make_shared<CachedVideoPlayerService>(cache, players, VideoPlayerOptions{});
+        })});
+        ASSERT_NE(view.load(QStringLiteral("import QtQuick\nimport Kinora\n") +
+                            QString::fromLatin1(c.qml).arg(QString::fromStdString(url))),
+                  nullptr);
+        for (QObject* dialog : view.root()->findChildren<QObject*>()) {
+            if (dialog->inherits("QQuickPopup")) {
+                QMetaObject::invokeMethod(dialog, "open");
+            }
+        }
+        view.advance(1s);
+        QQuickItem* video = view.find(QStringLiteral("cached-video-player-video"));
+        QQuickItem* box = view.find(QStringLiteral("cached-video-player-view"));
+        ASSERT_TRUE(video != nullptr && box != nullptr && video->isVisible());
+
+        EXPECT_NEAR(video->width() / video->height(), 4.0 / 3.0, 0.01) << "the video at its own ratio";
+        const QRectF shown = video->mapRectToItem(box, QRectF(0, 0, video->width(), video->height()));
+        EXPECT_TRUE(QRectF(0, 0, box->width(), box->height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
+            << "nothing of it cut: " << shown.width() << " x " << shown.height() << " in " << box->width() << " x "
+            << box->height();
+        paintVideo(view, view.find(QStringLiteral("cached-video-player-output")));
+        expectRoundedCorners(view, video, 12, c.name);
     }
 }
 

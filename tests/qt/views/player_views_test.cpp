@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "common/player/audio_settings.h"
 #include "common/timer/timer_controller.h"
 #include "features/workout/presentation/session/controllers/workout_audio_settings.h"
+#include "phone_sizes.h"
 #include "view_harness.h"
 
 using namespace std::chrono_literals;
@@ -121,6 +125,36 @@ TEST_F(PlayerDialogView, LeaveDialogStaysOpenOnOutsideTapsAndRunsItsActions) {
         EXPECT_EQ(count("leaves"), c.leaves) << c.button;
     }
     EXPECT_EQ(count("below"), 0);
+}
+
+TEST_F(PlayerDialogView, OnEveryPhoneTheDialogsButtonsAreAsWideAsTheThemeSaysOrTheCardAllows) {
+    const struct {
+        const char* qml;
+        const char* card;
+        std::vector<const char*> buttons;
+    } dialogs[] = {
+        {"LeaveSessionDialog { objectName: 'dialog' }", "leave-dialog-card", {"leave-dialog-stay", "leave-dialog-leave"}},
+        {"AudioSettingsDialog { objectName: 'dialog'\n"
+         "  AudioSettingsContent { width: parent.width; settings: choices } }",
+         "audio-settings-dialog-card",
+         {"audio-settings-confirm"}},
+    };
+    for (const QSize size : kPhoneSizes) {
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(std::string(d.card) + " at " + sizeName(size));
+            view.resize(size);
+            ASSERT_NE(load(QString::fromLatin1(d.qml)), nullptr);
+            open();
+            const QRectF card = windowRect(find(d.card));
+            for (const char* name : d.buttons) {
+                const QRectF button = windowRect(find(name));
+                EXPECT_DOUBLE_EQ(button.width(), std::min(300.0, card.width() - 32)) << name;
+                EXPECT_DOUBLE_EQ(button.height(), 50) << name;
+                EXPECT_TRUE(card.contains(button)) << name;
+            }
+            view.unload();
+        }
+    }
 }
 
 TEST_F(PlayerDialogView, AudioSettingsToggleTheChoicesAndResumeAsThePlayerWas) {

@@ -40,8 +40,8 @@ TEST(TouchTaps, EveryKindOfControlAnswersOneTapOnceEitherWay) {
          "CircleIconButton { icon: 'assets/previous_icon.svg'; onTapped: page.taps += 1\n"
          "doubleTapAction: function() { page.taps += 100 } }",
          "circle-icon-button"},
-        {"text button", "PlayerTextButton { label: 'Confirm'; action: function() { page.taps += 1 } }",
-         "player-text-button"},
+        {"text button", "FlatTextButton { label: 'Confirm'; action: function() { page.taps += 1 } }",
+         "flat-text-button"},
         {"bar button", "WorkoutBottomButton { objectName: 'bar'; width: 390; label: 'GET STARTED'; onActivated: page.taps += 1 }",
          "bar-button"},
         {"answer button", "CustomRectableButton { width: 120; height: 48; text: '20 min'; onTapped: page.taps += 1 }", "custom-rectable-button"},

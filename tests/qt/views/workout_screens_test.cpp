@@ -471,6 +471,8 @@ TEST_F(SessionBuilder, OnEveryPhoneTheLastTileOpenedScrollsFullyAboveTheBottomBa
         scrollToEnd(view, scrollerAround(last));
         const QRectF bar = windowRect(view.find(QStringLiteral("build-session")));
         EXPECT_DOUBLE_EQ(bar.bottom(), size.height()) << sizeName(size);
+        EXPECT_EQ(view.find(QStringLiteral("build-session-button"))->size(), QSizeF(300, 50))
+            << sizeName(size) << ": the size of a raised button";
         EXPECT_LE(windowRect(tile(3)).bottom(), bar.top()) << sizeName(size);
         EXPECT_LE(windowRect(last).bottom(), bar.top()) << sizeName(size);
         view.unload();
@@ -496,6 +498,8 @@ TEST_F(WorkoutScreens, OnEveryPhoneTheOverviewsLastExerciseScrollsFullyAboveGetS
         ASSERT_NE(last, nullptr) << sizeName(size);
         const QRectF bar = windowRect(view.find(QStringLiteral("get-started")));
         EXPECT_DOUBLE_EQ(bar.bottom(), size.height()) << sizeName(size);
+        EXPECT_EQ(view.find(QStringLiteral("get-started-button"))->size(), QSizeF(300, 50))
+            << sizeName(size) << ": the size of a raised button";
         EXPECT_GT(scroller->property("contentY").toReal(), scroller->property("originY").toReal())
             << sizeName(size) << ": seven exercises do not fit";
         EXPECT_LE(windowRect(last->parentItem()).bottom(), bar.top()) << sizeName(size);

@@ -89,6 +89,7 @@ ModalFrame {
                 }
 
                 Rectangle {
+                    id: videoCard
                     objectName: "assessment-complete-dialog-video"
                     x: 2 * videoRow.gap + videoRow.tabWidth
                     width: videoRow.cardSize
@@ -96,12 +97,13 @@ ModalFrame {
                     radius: Theme.mediumRadius
                     color: Theme.surfaceColor
 
-                    // The video fills the card inside an even white frame, whatever its shape.
+                    // The whole video, fitted inside an even white frame, its corners rounded
+                    // like the card's.
                     CachedVideoPlayerView {
                         anchors.fill: parent
                         anchors.margins: Theme.spacingS
-                        clip: true
-                        crop: true
+                        radius: videoCard.radius - Theme.spacingS
+                        cornerColor: videoCard.color
                         url: root.videoUrl
                     }
 
@@ -139,46 +141,17 @@ ModalFrame {
                 }
             }
 
-            Rectangle {
+            // Flat, on the dimmed backdrop: its label is deepened until it reads there.
+            FlatTextButton {
                 id: secondaryButton
                 objectName: "assessment-complete-dialog-secondary"
                 anchors.top: root.hasPrimary ? primaryButton.bottom : videoRow.bottom
                 anchors.topMargin: root.hasPrimary ? Theme.spacingM : Theme.spacingXL
                 anchors.horizontalCenter: parent.horizontalCenter
-                // A text button on its own light surface: the dimmed backdrop behind would leave
-                // its label unreadable.
-                width: 300
-                height: 50
-                radius: Theme.bigRadius
-                color: Theme.surfaceColor
-
-                Accessible.role: Accessible.Button
-                Accessible.name: secondaryText.text
-                Accessible.onPressAction: activate()
-
-                function activate() {
-                    root.secondaryTapped()
-                }
-
-                Text {
-                    id: secondaryText
-                    anchors.centerIn: parent
-                    text: root.secondaryLabel.toUpperCase()
-                    font: Theme.labelLarge
-                    color: Theme.legible(Theme.assessments, secondaryButton.color)
-                }
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: parent.radius
-                    color: Theme.tint(Theme.assessments, 0.12)
-                    opacity: secondaryTap.pressed ? 1 : 0
-                }
-
-                TapHandler {
-                    id: secondaryTap
-                    onTapped: parent.activate()
-                }
+                label: root.secondaryLabel
+                color: Theme.assessments
+                background: Theme.scrimColor
+                onTapped: root.secondaryTapped()
             }
         }
     }

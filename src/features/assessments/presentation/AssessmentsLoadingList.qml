@@ -17,10 +17,7 @@ StackedPageFrame {
             width: parent.width
             height: 98
 
-            TitlePlaceholder {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 232
-            }
+            TitlePlaceholder {}
         }
 
         Repeater {

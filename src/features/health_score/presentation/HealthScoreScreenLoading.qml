@@ -17,11 +17,11 @@ StackedPageFrame {
     Shimmer {
         width: parent.width
 
-        // Centred like the title it stands for, clear of the back button.
+        // Where the logo stands over the title: the bars start at the left, below the back button.
+        Item { width: 1; height: 24 }
+
         TitlePlaceholder {
             objectName: "health-score-title-placeholder"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 232
         }
 
         Item { width: 1; height: 24 }

@@ -9,14 +9,12 @@ PrescriptionsPage {
     Accessible.role: Accessible.Pane
     Accessible.name: "Loading the prescriptions"
 
+    // Its bars start at the left, so they begin below the back button.
     Shimmer {
-        y: Theme.spacingS
+        y: Theme.spacingXL
         width: parent.width
 
-        TitlePlaceholder {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 232
-        }
+        TitlePlaceholder {}
 
         Item { width: 1; height: Theme.spacingXXL }
 

@@ -1,8 +1,9 @@
 import QtQuick
 import Kinora
 
-// The bar under a workout screen holding its one wide button ("BUILD SESSION", "GET STARTED"):
-// in `color` when enabled; greyed, with white text, and deaf to taps when not.
+// The bar under a workout screen holding its one button ("BUILD SESSION", "GET STARTED"), of the
+// module's raised-button size: in `buttonColor` when enabled; when not, `kinoraBlack` at 30 %
+// with white text, and deaf to taps.
 Rectangle {
     id: root
 
@@ -27,16 +28,18 @@ Rectangle {
         property string text: root.label
 
         anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.spacingXL, 340)
+        width: Math.min(parent.width - 2 * Theme.spacingXL, 300)
         height: 50
         radius: height / 2
-        color: root.buttonEnabled ? root.buttonColor : Theme.disabledColor
+        // A disabled control needs no contrast: it is told apart by being faint.
+        color: root.buttonEnabled ? root.buttonColor : Theme.tint(Theme.kinoraBlack, 0.3)
 
         Accessible.role: Accessible.Button
         Accessible.name: root.label
         Accessible.onPressAction: root.activate()
 
         Text {
+            objectName: root.objectName + "-label"
             anchors.centerIn: parent
             text: root.label
             color: root.buttonEnabled ? Theme.readableOn(root.buttonColor) : Theme.onPrimaryColor

@@ -1,8 +1,9 @@
 import QtQuick
 import Kinora
 
-// A flat button: its label upper-cased in `color` (deepened where the background needs it), with
-// a pressed shade. 300 × 50, like the raised button it sits under.
+// A flat text button: no fill and no elevation, its label upper-cased in `color` (deepened where
+// the `background` behind it needs it for the label to read), with a pressed shade. 300 × 50, the
+// size of the module's buttons.
 Item {
     id: root
 
@@ -11,7 +12,9 @@ Item {
     property color background: Theme.surfaceColor
     property var action: null
 
-    objectName: "player-text-button"
+    signal tapped()
+
+    objectName: "flat-text-button"
     implicitWidth: 300
     implicitHeight: 50
 
@@ -20,6 +23,7 @@ Item {
     Accessible.onPressAction: activate()
 
     function activate() {
+        tapped()
         const act = action
         if (typeof act === "function")
             act()
@@ -33,6 +37,7 @@ Item {
     }
 
     Text {
+        objectName: "flat-text-button-label"
         anchors.centerIn: parent
         text: root.label.toUpperCase()
         font: Theme.labelLarge
