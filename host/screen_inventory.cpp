@@ -63,13 +63,33 @@ QString readableText(const QQuickItem& item) {
     return text.simplified();
 }
 
-QString accessibleNameOf(const QQuickItem& item) {
-    for (const QObject* child : item.children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) {
-            return child->property("name").toString();
+bool insidePopup(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem")) {
+            return true;
         }
     }
-    return {};
+    return false;
+}
+
+const QObject* accessibleAttached(const QQuickItem& item) {
+    for (const QObject* child : item.children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+QString accessibleNameOf(const QQuickItem& item) {
+    const QObject* attached = accessibleAttached(item);
+    return attached != nullptr ? attached->property("name").toString() : QString();
+}
+
+/// A text that its view marks as decoration (a shadow drawn under a title) is not read.
+bool decorative(const QQuickItem& item) {
+    const QObject* attached = accessibleAttached(item);
+    return attached != nullptr && attached->property("ignored").toBool();
 }
 
 /// The nearest item, the item itself or above it, that names itself to assistive technology.
@@ -80,15 +100,6 @@ const QQuickItem* namedControl(const QQuickItem* item) {
         }
     }
     return nullptr;
-}
-
-bool insidePopup(const QQuickItem* item) {
-    for (; item != nullptr; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem")) {
-            return true;
-        }
-    }
-    return false;
 }
 
 struct ShownText {
@@ -114,7 +125,7 @@ QJsonObject screenInventory(QQuickWindow& window) {
         if (item->inherits("QQuickPopupItem")) {
             modal = true;
         }
-        if (isText(*item) && shownOnScreen(*item, window)) {
+        if (isText(*item) && !decorative(*item) && shownOnScreen(*item, window)) {
             const QString text = readableText(*item);
             if (!text.isEmpty()) {
                 texts.push_back({text, item->mapToScene(QPointF(0, 0)), insidePopup(item)});
