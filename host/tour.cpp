@@ -2,9 +2,13 @@
 
 #include "host/item_search.h"
 #include "host/process_usage.h"
+#include "host/screen_inventory.h"
 #include "host/screenshot_writer.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -25,6 +29,7 @@ namespace {
 constexpr int kPollMs = 100;
 constexpr int kTapAttempts = 150;  // 15 s of polling
 constexpr int kHearAttempts = 3000;  // 5 min: a cue comes when the exercise reaches it
+constexpr int kInspectAttempts = 1200;  // 2 min for the reader on the other side
 
 /// Whether a page stack around `item` is still moving pages: on a loaded machine no frame may
 /// come between two looks, so an item can seem to stand still in the middle of a transition.
@@ -84,6 +89,8 @@ void Tour::next() {
     } else if (verb == QLatin1String("fling") || verb == QLatin1String("swipe")) {
         whenStill(argument, verb == QLatin1String("fling") ? Pointer::mouse : Pointer::touch, Gesture::flick,
                   kTapAttempts);
+    } else if (verb == QLatin1String("inspect")) {
+        inspect(argument);
     } else if (verb == QLatin1String("mark")) {
         reportUsageNow(qPrintable(argument));
         QTimer::singleShot(0, this, &Tour::next);
@@ -109,6 +116,34 @@ void Tour::waitToSee(const QString& target, int attemptsLeft) {
         return;
     }
     QTimer::singleShot(kPollMs, this, [this, target, attemptsLeft] { waitToSee(target, attemptsLeft - 1); });
+}
+
+void Tour::inspect(const QString& name) {
+    QDir().mkpath(shotDirectory_);
+    const QString path = QDir(shotDirectory_).absoluteFilePath(name + QStringLiteral(".json"));
+    const QString done = QDir(shotDirectory_).absoluteFilePath(name + QStringLiteral(".done"));
+    QFile::remove(done);
+    // Written whole or not at all: the reader starts as soon as the file is there.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(screenInventory(window_)).toJson()) < 0 ||
+        !out.commit()) {
+        fail(QStringLiteral("cannot write ") + path);
+        return;
+    }
+    std::fprintf(stderr, "tour: inspect %s\n", qPrintable(path));
+    waitForFile(done, kInspectAttempts);
+}
+
+void Tour::waitForFile(const QString& path, int attemptsLeft) {
+    if (QFile::exists(path)) {
+        QTimer::singleShot(0, this, &Tour::next);
+        return;
+    }
+    if (attemptsLeft <= 0) {
+        fail(QStringLiteral("nobody answered with ") + path);
+        return;
+    }
+    QTimer::singleShot(kPollMs, this, [this, path, attemptsLeft] { waitForFile(path, attemptsLeft - 1); });
 }
 
 void Tour::waitToHear(const QString& text, int attemptsLeft) {

@@ -29,6 +29,9 @@ namespace kinora::host {
 ///                      low in it and appends the intervals between the frames of the next 2 s
 ///                      (ms, one a line) to frame-times.txt in `shotDirectory`;
 ///   swipe:<target>     the same quick upward drag with a finger;
+///   inspect:<name>    writes what the window shows (screenInventory) to <name>.json in
+///                      `shotDirectory` and waits (up to 2 minutes) until <name>.done appears
+///                      there: another program, a screen reader's check, looks meanwhile;
 ///   mark:<name>        prints the process's CPU time and memory so far on standard error
 ///                      ("usage <name> cpu_ms=… rss_kib=… peak_kib=…");
 ///   quit               ends the application.
@@ -60,6 +63,8 @@ private:
     void whenStill(const QString& target, Pointer pointer, Gesture gesture, int attemptsLeft);
     void waitToSee(const QString& target, int attemptsLeft);
     void waitToHear(const QString& text, int attemptsLeft);
+    void inspect(const QString& name);
+    void waitForFile(const QString& path, int attemptsLeft);
     QQuickItem* topmostVisible(const QString& target) const;
     void tap(QQuickItem& item, Pointer pointer);
     /// Drags upwards quickly from low in the item, then goes on with the next step.

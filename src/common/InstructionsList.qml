@@ -56,6 +56,8 @@ Column {
                 width: parent.width - x
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.WordWrap
                 font: Theme.bodyMedium
                 color: Theme.bodyColor

@@ -3,9 +3,12 @@ import QtQuick.Controls
 import Kinora
 
 // The frame of a modal dialog: a popup over the whole window on a dimmed backdrop, with no
-// background of its own (the dialog draws its card). While it is open, nothing below takes a tap.
+// background of its own (the dialog draws its card). While it is open, nothing below takes a tap,
+// and nothing below reaches a screen reader: it reads the dialog, announced as `accessibleName`.
 Popup {
     id: root
+
+    property string accessibleName
 
     parent: Overlay.overlay
     x: 0
@@ -21,4 +24,10 @@ Popup {
     }
 
     background: Item {}
+
+    readonly property QtObject readerModality: ModalAccessibility {
+        content: root.contentItem
+        active: root.visible
+        name: root.accessibleName
+    }
 }

@@ -26,6 +26,8 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "Powered by"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font: Theme.bodyMedium
             color: Theme.bodyColor
         }

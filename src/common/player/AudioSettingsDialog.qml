@@ -13,6 +13,7 @@ PlayerDialog {
     signal resumeAsked()
 
     name: "audio-settings-dialog"
+    accessibleName: "Audio Settings"
     closesOnOutsideTap: true
     closeAction: function() {
         if (root.wasPlaying)

@@ -10,6 +10,8 @@ PlayerDialog {
     property string title: "Leave without finishing?"
     property string message: "If you leave now, this session won\u2019t be saved."
 
+    accessibleName: title
+
     signal stayChosen()
     signal leaveChosen()
 

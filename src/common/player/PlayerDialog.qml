@@ -18,8 +18,6 @@ ModalFrame {
 
     contentItem: Item { // qmllint disable deferred-property-id
         objectName: root.name
-        Accessible.role: Accessible.Dialog
-        Accessible.name: root.name
 
         // The dialog covers the screen: a tap beside the card lands here and goes no further.
         MouseArea {

@@ -20,6 +20,7 @@ ModalFrame {
 
     signal secondaryTapped()
 
+    accessibleName: heading
     closePolicy: Popup.CloseOnEscape
 
     contentItem: Item { // qmllint disable deferred-property-id
@@ -47,6 +48,8 @@ ModalFrame {
 
                     Text {
                         objectName: "assessment-complete-dialog-title"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: root.title.toUpperCase()
                         font: Theme.labelSmall

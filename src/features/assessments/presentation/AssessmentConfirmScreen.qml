@@ -43,6 +43,8 @@ Item {
             Text {
                 id: tabText
                 objectName: "assessment-confirm-tab"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, frame.headerMaxWidth - 40)
                 text: model.label.toUpperCase()
@@ -65,6 +67,8 @@ Item {
 
             Text {
                 objectName: "assessment-directions"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: parent.width
                 text: model.directions
                 font: Theme.bodyLarge

@@ -21,6 +21,13 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: Theme.spacingXL
 
+    // A screen reader reads the alert alone while it is open.
+    readonly property QtObject readerModality: ModalAccessibility {
+        content: root.contentItem
+        active: root.visible
+        name: "Error"
+    }
+
     // Closes once the tap that asked for it has been delivered in full.
     Timer {
         id: closeLater

@@ -16,6 +16,7 @@ RoundedContainer {
     radius: Theme.smallRadius
     implicitHeight: thumbnailPart.width > 0 ? Math.max(thumbnailPart.width, texts.implicitHeight) + 24 : 100
     Accessible.name: label
+    Accessible.description: description
 
     Row {
         id: parts

@@ -29,6 +29,8 @@ AssessmentPageFrame {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "ASSESSMENT"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font: Theme.labelSmall
                 color: Theme.assessments
             }

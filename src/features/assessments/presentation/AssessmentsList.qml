@@ -45,6 +45,8 @@ StackedPageFrame {
                     x: 0
                     y: 3
                     text: title.text
+                    // A shadow under the title, which a reader hears once.
+                    Accessible.ignored: true
                     font: title.font
                     color: Theme.textShadowColor
                 }
@@ -53,6 +55,8 @@ StackedPageFrame {
                     id: title
                     objectName: "assessments-list-title"
                     text: "Assessments"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     font: Theme.headlineLarge
                     color: Theme.assessments
                 }
@@ -60,6 +64,8 @@ StackedPageFrame {
 
             Text {
                 objectName: "assessments-list-progress"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.completedCount + "/" + root.assessments.count + " complete" // qmllint disable unqualified
                 font: Theme.titleMedium

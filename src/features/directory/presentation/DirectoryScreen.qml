@@ -76,6 +76,8 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Test your moves"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font: Theme.bodyLarge
                 color: Theme.bodyColor
             }
@@ -87,6 +89,7 @@ Rectangle {
                 font: Theme.headlineLarge
                 color: root.headingColor("assessments", Theme.assessments)
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
             Item { width: 1; height: 8 }
@@ -105,6 +108,8 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Improve your moves"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font: Theme.bodyLarge
                 color: Theme.bodyColor
             }
@@ -116,6 +121,7 @@ Rectangle {
                 font: Theme.headlineLarge
                 color: root.headingColor("prescriptions", Theme.prescriptions)
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
             Item { width: 1; height: 8 }

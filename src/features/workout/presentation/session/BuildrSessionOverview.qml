@@ -94,10 +94,10 @@ Rectangle {
 
                 Repeater {
                     model: [
-                        { icon: "assets/clock_icon.svg", text: root.facts.duration || "", name: "overview-duration" }, // qmllint disable unqualified
-                        { icon: "assets/stat_icon.svg", text: root.facts.exercises || "", name: "overview-exercises" }, // qmllint disable unqualified
-                        { icon: "assets/type_icon.svg", text: root.facts.modality || "", name: "overview-modality" }, // qmllint disable unqualified
-                        { icon: "assets/weight_icon.svg", text: root.facts.equipment || "", name: "overview-equipment" } // qmllint disable unqualified
+                        { icon: "assets/clock_icon.svg", text: root.facts.duration || "", what: "Duration", name: "overview-duration" }, // qmllint disable unqualified
+                        { icon: "assets/stat_icon.svg", text: root.facts.exercises || "", what: "Exercises", name: "overview-exercises" }, // qmllint disable unqualified
+                        { icon: "assets/type_icon.svg", text: root.facts.modality || "", what: "Type", name: "overview-modality" }, // qmllint disable unqualified
+                        { icon: "assets/weight_icon.svg", text: root.facts.equipment || "", what: "Equipment", name: "overview-equipment" } // qmllint disable unqualified
                     ]
 
                     RoundedContainer {
@@ -110,7 +110,6 @@ Rectangle {
                         Layout.fillHeight: true
                         Layout.minimumHeight: fact.implicitHeight + 32
                         radius: Theme.smallRadius
-                        Accessible.name: modelData.text
 
                         IconLabel {
                             id: fact
@@ -120,6 +119,8 @@ Rectangle {
                             width: parent.width - 24
                             icon: factCard.modelData.icon
                             text: factCard.modelData.text
+                            // The icon says which fact it is; a reader hears it said.
+                            accessibleText: factCard.modelData.what + ": " + factCard.modelData.text
                             iconSize: Theme.iconSizeM
                         }
                     }
@@ -128,6 +129,8 @@ Rectangle {
 
             Text {
                 objectName: "overview-description"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: parent.width
                 text: root.facts.description || "" // qmllint disable unqualified
                 font: Theme.bodyMedium

@@ -21,6 +21,7 @@ RoundedContainer {
     tappable: true
     onTapped: root.opened()
     Accessible.name: workoutName
+    Accessible.description: root.minutes + " min. " + root.summary
 
     Item {
         id: picture

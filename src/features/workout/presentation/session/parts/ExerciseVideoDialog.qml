@@ -10,6 +10,7 @@ ModalFrame {
     property string name
     property string videoUrl
 
+    accessibleName: name
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     Item {

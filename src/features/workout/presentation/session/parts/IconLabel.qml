@@ -11,11 +11,13 @@ Item {
     property real iconSize: Theme.iconSizeM
     property bool largeText: false
     property color color: Theme.bodyColor
+    /// What a screen reader says for it: the text, unless the icon says more than the text.
+    property string accessibleText: text
 
     implicitWidth: iconSize + 8 + label.implicitWidth
     implicitHeight: Math.max(iconSize, label.implicitHeight)
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    Accessible.name: accessibleText
 
     SvgIcon {
         anchors.verticalCenter: parent.verticalCenter
