@@ -288,7 +288,7 @@ TEST_F(QtFileCacheTest, ReadingStopsAtTheBoundOfTheFilesKind) {
             EXPECT_NE(outcome.error->find("larger than 1048576 bytes"), std::string::npos) << *outcome.error;
             ASSERT_TRUE(processUntil([&] { return flood.closed() == 1; })) << c.name;
             // The bound, what the network may read ahead, and what the loopback's buffers hold.
-            EXPECT_LT(flood.sent(), (1 << 20) + QtFileCache::kReadAheadBytes + (8 << 20)) << c.name;
+            EXPECT_LT(flood.sent(), (1 << 20) + QtFileCache::kReadAheadBytes + testing::loopbackBufferBytes()) << c.name;
         }
     }
     EXPECT_TRUE(files().isEmpty());

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHostAddress>
 #include <QMap>
 #include <QObject>
@@ -171,6 +172,22 @@ private:
 
 /// Answers every request with `head` and then zeros without end, as fast as the peer reads
 /// them, from a thread of its own (so that it keeps sending while the test's thread is busy).
+/// The most a loopback connection can hold in flight in the kernel: the largest receive buffer
+/// plus the largest send buffer that TCP grows to on this machine (8 MiB where that cannot be
+/// read). A flooded client that stops reading still sees this much go out before it closes.
+inline qint64 loopbackBufferBytes() {
+    const auto largest = [](const char* path) -> qint64 {
+        QFile file(QString::fromLatin1(path));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return 0;
+        }
+        const QList<QByteArray> sizes = file.readAll().simplified().split(' ');
+        return sizes.size() == 3 ? sizes[2].toLongLong() : 0;
+    };
+    const qint64 both = largest("/proc/sys/net/ipv4/tcp_rmem") + largest("/proc/sys/net/ipv4/tcp_wmem");
+    return both > 0 ? both : qint64{8} << 20;
+}
+
 class FloodServer {
 public:
     explicit FloodServer(QByteArray head) : head_(std::move(head)) {

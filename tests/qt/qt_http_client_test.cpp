@@ -287,8 +287,8 @@ TEST_F(QtHttpClientTest, AnEndlessAnswerIsReadNoFurtherThanALittlePastTheLimit) 
         const auto outcome = await(awaitCallback(http.get("/api/v1/x", {})));
         EXPECT_EQ(outcome.error, "an answer longer than 1048576 bytes for GET /api/v1/x");
         ASSERT_TRUE(QTest::qWaitFor([&] { return flood.closed() == 1; }, kWaitMs));
-        // The limit, the client's slack and what the loopback's buffers hold.
-        EXPECT_LT(flood.sent(), qint64{kLimit} + (8 << 20) + (64 << 10)) << "run " << run;
+        // The limit, the client's read-ahead and what the loopback's buffers hold.
+        EXPECT_LT(flood.sent(), qint64{kLimit} + (256 << 10) + testing::loopbackBufferBytes()) << "run " << run;
     }
 }
 

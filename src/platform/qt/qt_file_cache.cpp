@@ -297,10 +297,11 @@ private:
     /// Writes what has arrived to the temporary file. False once the download is refused; it
     /// then fails, but never from inside the reply's own signals, where aborting it confuses it.
     bool consume(Download& download) {
-        const QByteArray chunk = download.reply->readAll();
+        // A refused download is left unread until the abort, so the network fetches no more of it.
         if (download.refusal) {
             return false;
         }
+        const QByteArray chunk = download.reply->readAll();
         if (auto problem = checkAnswer(download)) {
             refuse(download, std::move(*problem));
             return false;

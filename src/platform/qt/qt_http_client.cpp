@@ -104,11 +104,12 @@ void limitExchange(QNetworkReply* reply, const std::shared_ptr<Exchange>& exchan
     }
     // downloadProgress is throttled, so it can miss a server that stops after a few bytes.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, exchange, limit, tooLong] {
-        const QByteArray chunk = reply->readAll();
+        // A refused answer is left unread until the abort: reading it would let the network
+        // fetch more of what is thrown away.
         if (exchange->refusal) {
             return;
         }
-        exchange->body += chunk;
+        exchange->body += reply->readAll();
         if (limit && exchange->body.size() > *limit) {
             exchange->body.clear();
             refuse(reply, *exchange, tooLong);
