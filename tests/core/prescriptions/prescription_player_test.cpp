@@ -302,6 +302,30 @@ TEST_F(PrescriptionPlayerTest, PauseTogglesTheTipsThenHoldsTheCountdown) {
     EXPECT_EQ(tips, (Strings{"play", "pause", "play"}));
 }
 
+TEST_F(PrescriptionPlayerTest, TipsThatHaveEndedStaySilentThroughPausesAndResumes) {
+    const std::string tips = "https://media.test/a-tips.mp3";
+    harness.audio->lengths["https://media.test/a-name.mp3"] = 2s;
+    showList({segment(1, {prescribed(1, "a", 60)})});
+    tap(1, 1);
+    harness.loop.advance(5s);  // the tips speak since 2.1 s
+    harness.audio->tellEnded(tips);
+    for (int round = 0; round < 2; ++round) {
+        harness.loop.advance(1s);
+        player().pausePlayPrescribedExercise();
+        harness.loop.advance(2s);
+        player().pausePlayPrescribedExercise();
+    }
+    harness.loop.advance(10s);
+    Strings asked;
+    for (const auto& call : harness.audio->calls) {
+        if (call.source == tips && (call.action == "play" || call.action == "pause")) {
+            asked.push_back(call.action);
+        }
+    }
+    EXPECT_EQ(asked, Strings{"play"}) << "an ended clip is still asked to play: a pause holds it, a resume finds it done";
+    EXPECT_EQ(cues(), (Strings{"0.000 a-name.mp3", "2.100 a-tips.mp3"}));
+}
+
 TEST_F(PrescriptionPlayerTest, WithoutASelectionInTheListTheStateSaysSo) {
     showList(kTwoSegments);
     screen = harness.store.listen(prescriptionOverviewControllerProvider,
