@@ -165,16 +165,18 @@ TEST_F(PrescriptionPlayerTest, CuesFollowTheNameAndTheCountdown) {
     const struct {
         const char* name;
         PrescribedExercise exercise;
-        void (AudioSettingsController::*off)();
+        void (PrescriptionAudioSettingsController::*off)();
         Strings cues;
     } cases[] = {
         {"a name of 2 s, then the tips; half-way at 31 s of 60", prescribed(1, "a", 60), nullptr,
          {"0.000 a-name.mp3", "2.100 a-tips.mp3", "31.000 audio-half-way.mp3", "58.000 audio-countdown.mp3"}},
-        {"without the name the tips start at once", prescribed(1, "a", 60), &AudioSettingsController::setAudioName,
+        {"without the name the tips start at once", prescribed(1, "a", 60),
+         &PrescriptionAudioSettingsController::setAudioName,
          {"0.000 a-tips.mp3", "31.000 audio-half-way.mp3", "58.000 audio-countdown.mp3"}},
         {"no tips URL: the name alone", [] { auto e = prescribed(1, "a", 60); e.exerciseAudioCue = ""; return e; }(),
          nullptr, {"0.000 a-name.mp3", "31.000 audio-half-way.mp3", "58.000 audio-countdown.mp3"}},
-        {"a length of 0 lasts a second, half-way at its tick", prescribed(1, "a", 0), &AudioSettingsController::setFormTips,
+        {"a length of 0 lasts a second, half-way at its tick", prescribed(1, "a", 0),
+         &PrescriptionAudioSettingsController::setFormTips,
          {"0.000 a-name.mp3", "1.000 audio-half-way.mp3"}},
     };
     for (const auto& c : cases) {
@@ -322,7 +324,8 @@ TEST_F(PrescriptionPlayerTest, TipsThatHaveEndedStaySilentThroughPausesAndResume
             asked.push_back(call.action);
         }
     }
-    EXPECT_EQ(asked, Strings{"play"}) << "an ended clip is still asked to play: a pause holds it, a resume finds it done";
+    EXPECT_EQ(asked, Strings{"play"})
+        << "an ended clip is still asked to play: a pause holds it, a resume finds it done";
     EXPECT_EQ(cues(), (Strings{"0.000 a-name.mp3", "2.100 a-tips.mp3"}));
 }
 
