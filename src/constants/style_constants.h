@@ -32,6 +32,8 @@ struct Durations {
     static constexpr int expand = 200;
     /// The pressed shade of a tappable surface fading in and out.
     static constexpr int press = 150;
+    /// The theme moving to the host's new colours and text styles (linear).
+    static constexpr int themeChange = 200;
 };
 
 /// Sizes of the icons that several views share.

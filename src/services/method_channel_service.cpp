@@ -35,7 +35,11 @@ MethodChannelService::MethodChannelService(Store& store,
 MethodChannelService::~MethodChannelService() {
     sending_.clear();
     if (channel_) {
-        channel_->setMethodCallHandler(nullptr);
+        try {
+            channel_->setMethodCallHandler(nullptr);
+        } catch (...) {
+            // A messenger that cannot unregister must not end the module as it closes.
+        }
     }
 }
 
@@ -44,8 +48,13 @@ void MethodChannelService::initChannel() {
         return;
     }
     Store* store = &store_;
-    channel_->setMethodCallHandler(
-        [store](MethodCall call) { return _receiveFromHost(*store, std::move(call)); });
+    try {
+        channel_->setMethodCallHandler(
+            [store](MethodCall call) { return _receiveFromHost(*store, std::move(call)); });
+    } catch (...) {
+        // The module then does not hear the host and keeps its defaults; it still starts and
+        // still hands the counters back.
+    }
 }
 
 Task<void> MethodChannelService::sendData(std::string text) {

@@ -26,7 +26,8 @@ public:
     MethodChannelService(const MethodChannelService&) = delete;
     MethodChannelService& operator=(const MethodChannelService&) = delete;
 
-    /// Makes the module's handler the channel's one handler, replacing any earlier one.
+    /// Makes the module's handler the channel's one handler, replacing any earlier one. An error
+    /// of the messenger while registering is ignored.
     void initChannel();
 
     /// Invokes "receiveResult" with `text` and waits for the host's answer. Never fails: an

@@ -1,18 +1,46 @@
 #include "utils/text_helpers.h"
 
+#include <optional>
+
+#include "core/json/utf8.h"
+#include "utils/letter_case.h"
+
 namespace kinora {
 namespace {
 
-// ASCII only, and independent of the C locale; other bytes are returned as they are.
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char32_t kCapitalSigma = 0x03A3;
+constexpr char32_t kFinalSigma = 0x03C2;
+
+/// Whether the character at byte `at` is a letter with another case (false at the end of the text).
+bool otherCaseAt(std::string_view text, std::size_t at) {
+    const std::optional<Utf8Char> c = utf8CharAt(text, at);
+    return c && hasOtherCase(c->codePoint);
+}
 
 }  // namespace
 
+// Independent of the C locale. A byte that does not begin a well-formed UTF-8 sequence is kept
+// as it is and counts as a character.
 std::string toCapitalized(std::string_view text) {
-    std::string result(text);
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        result[i] = i == 0 ? asciiUpper(result[i]) : asciiLower(result[i]);
+    std::string result;
+    result.reserve(text.size());
+    bool afterLetter = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<Utf8Char> c = utf8CharAt(text, at);
+        if (!c) {
+            result += text[at++];
+            afterLetter = false;
+            continue;
+        }
+        const bool first = at == 0;
+        at += c->length;
+        char32_t shown = first ? toUpperLetter(c->codePoint) : toLowerLetter(c->codePoint);
+        // Greek writes a sigma that ends a word as ς.
+        if (!first && c->codePoint == kCapitalSigma && afterLetter && !otherCaseAt(text, at)) {
+            shown = kFinalSigma;
+        }
+        appendUtf8(result, shown);
+        afterLetter = hasOtherCase(c->codePoint);
     }
     return result;
 }

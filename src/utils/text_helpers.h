@@ -8,8 +8,9 @@
 
 namespace kinora {
 
-/// The first byte in upper case and all others in lower case. Case mapping is ASCII only: bytes
-/// of multi-byte UTF-8 sequences pass through unchanged. "" gives "".
+/// UTF-8 text with its first character in upper case and all others in lower case, for every
+/// letter that has a case in the scripts of toUpperLetter (a capital sigma that ends a word
+/// becomes ς). "" gives "".
 std::string toCapitalized(std::string_view text);
 
 /// Runs of blanks (the space character only) reduced to one blank and every blank-separated word

@@ -116,5 +116,22 @@ TEST(Utf8, InvalidSequencesAreReplacedAndPrefixesEndOnACharacter) {
     EXPECT_EQ(utf8Prefix("caf\xC3\xA9", 5), "caf\xC3\xA9");
 }
 
+TEST(Utf8, CharactersOfEveryLengthDecodeAndEncodeBack) {
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";  // a, é, €, 😀
+    std::u32string codePoints;
+    std::string encoded;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto c = utf8CharAt(text, at);
+        ASSERT_TRUE(c) << at;
+        codePoints += c->codePoint;
+        appendUtf8(encoded, c->codePoint);
+        at += c->length;
+    }
+    EXPECT_EQ(codePoints, U"a\u00E9\u20AC\U0001F600");
+    EXPECT_EQ(encoded, text);
+    EXPECT_FALSE(utf8CharAt("\xC3", 0)) << "truncated";
+    EXPECT_FALSE(utf8CharAt("a", 1)) << "past the end";
+}
+
 }  // namespace
 }  // namespace kinora

@@ -189,6 +189,57 @@ TEST(MethodChannelServiceWithoutMessenger, CreatingAndSendingIgnoreTheMissingMes
     EXPECT_EQ(outcome, "done");
 }
 
+/// Sends over its inner messenger; registering or unregistering a handler fails when told to.
+class RefusingMessenger final : public BinaryMessenger {
+public:
+    explicit RefusingMessenger(std::shared_ptr<BinaryMessenger> inner) : inner_(std::move(inner)) {}
+    void send(const std::string& channel, ByteMessage message, BinaryReply reply) override {
+        inner_->send(channel, std::move(message), std::move(reply));
+    }
+    void setMessageHandler(const std::string& channel, BinaryMessageHandler handler) override {
+        if (handler ? refuseRegistering : refuseUnregistering) {
+            throw std::runtime_error("the platform channel is not ready");
+        }
+        inner_->setMessageHandler(channel, std::move(handler));
+    }
+    bool refuseRegistering = false;
+    bool refuseUnregistering = false;
+
+private:
+    std::shared_ptr<BinaryMessenger> inner_;
+};
+
+TEST(MethodChannelServiceWithARefusingMessenger, TheModuleStartsSendsAndClosesAllTheSame) {
+    const struct {
+        const char* what;
+        bool registering;
+        bool unregistering;
+    } cases[] = {{"registering fails", true, false}, {"unregistering fails too", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VirtualEventLoop loop;
+        auto [module, host] = LoopbackMessenger::pair(loop);
+        auto refusing = std::make_shared<RefusingMessenger>(module);
+        refusing->refuseRegistering = c.registering;
+        refusing->refuseUnregistering = c.unregistering;
+        std::vector<std::string> received;
+        host->setMessageHandler(std::string(kHostChannelName), [&](ByteMessage message, BinaryReply reply) {
+            received.push_back(StandardMethodCodec::decodeMethodCall(message).method);
+            reply(StandardMethodCodec::encodeSuccessEnvelope(EncodableValue{}));
+        });
+        {
+            Store store{loop, {binaryMessengerProvider.overrideWithValue(
+                                  std::static_pointer_cast<BinaryMessenger>(refusing))}};
+            std::shared_ptr<MethodChannelService> service;
+            ASSERT_NO_THROW(service = store.read(methodChannelServiceProvider));
+            EXPECT_FALSE(module->hasHandler(std::string(kHostChannelName)));
+            service->sendDataInBackground("{}");
+            loop.runPending();
+        }  // the store goes: unregistering
+        EXPECT_EQ(received, std::vector<std::string>{"receiveResult"});
+    }
+}
+
 TEST(MethodChannelServiceLifetime, TheHandlerIsUnregisteredWhenTheStoreGoes) {
     VirtualEventLoop loop;
     auto [module, host] = LoopbackMessenger::pair(loop);

@@ -19,8 +19,23 @@ TEST(TextHelpers, ToCapitalized) {
         {"hELLO wORLD", "Hello world"},
         {"1ST PLACE", "1st place"},
         {" lead", " lead"},  // the first character is the blank
-        {"éCOLE", "école"},  // multi-byte first character kept intact, the rest lowered
-        {"üBER ÄRGER", "über Ärger"},  // non-ASCII letters pass through byte for byte
+        {"éCOLE", "École"},
+        {"ÉLÉVATION", "Élévation"},
+        {"üBER ÄRGER", "Über ärger"},
+        {"straße", "Straße"},  // ß has no one-letter upper case
+        {"ŁÓDŹ ŒUVRE", "Łódź œuvre"},  // Latin Extended-A
+        {"ȘTEFAN", "Ștefan"},  // Latin Extended-B
+        {"ĐẶNG", "Đặng"},  // Vietnamese, Latin Extended Additional
+        {"ÿES", "Ÿes"},  // case partners in different blocks
+        {"ΣΚΙΑΣ ΦΩΣ", "Σκιας φως"},  // a sigma that ends a word is final
+        {"ΣΣ Σ.", "Σς σ."},
+        {"ἀΘΉΝΑ", "Ἀθήνα"},  // polytonic Greek
+        {"мОСКВА ЁЛКА", "Москва ёлка"},
+        {"ЇЖАК Ґ", "Їжак ґ"},  // Ukrainian beyond the basic Cyrillic letters
+        {"աՐԱՄ", "Արամ"},  // Armenian
+        {"１ＳＴ", "１ｓｔ"},  // fullwidth forms
+        {"日本 ABC", "日本 abc"},  // no case: kept
+        {"\xFFÉ\xC3", "\xFFé\xC3"},  // stray bytes pass through and count as characters
     };
     for (const auto& [input, expected] : cases) {
         EXPECT_EQ(toCapitalized(input), expected) << '"' << input << '"';
@@ -35,7 +50,7 @@ TEST(TextHelpers, ToTitleCase) {
         {"   ", " "},
         {"x", "X"},
         {"core\tSTRENGTH", "Core\tstrength"},  // only the space character separates words
-        {"élan VITAL", "élan Vital"},
+        {"élan VITAL", "Élan Vital"},
     };
     for (const auto& [input, expected] : cases) {
         EXPECT_EQ(toTitleCase(input), expected) << '"' << input << '"';

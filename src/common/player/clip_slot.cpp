@@ -31,84 +31,80 @@ void ClipSlot::playFresh(std::string url, UntilEnd untilEnd) {
         return;
     }
     renew();
-    startWhenLoaded_ = true;
+    asked_ = true;
     loading_ = start(
         loadClip(player_, std::move(url)),
         [this, untilEnd = std::move(untilEnd)](Length length) {
             loading_.cancel();
-            if (!startWhenLoaded_) {
+            listen();
+            if (!asked_) {
                 return;
             }
+            playedAt_ = loop_->now();
             player_->play();
-            if (untilEnd) {
-                tellUntilEnd(length, untilEnd);
+            if (length && untilEnd) {
+                untilEnd(*length);
+            } else {
+                untilEnd_ = untilEnd;
             }
         },
-        [this](std::exception_ptr) { loading_.cancel(); });
+        [this](std::exception_ptr) {
+            loading_.cancel();
+            asked_ = false;
+            done_ = true;
+        });
 }
 
 // Some media tell their length only while they play: then whichever the player tells first, the
 // length or the end, says how long the clip has left.
-void ClipSlot::tellUntilEnd(Length length, UntilEnd untilEnd) {
-    if (length) {
-        untilEnd(*length);
-        return;
-    }
-    const auto once = std::make_shared<UntilEnd>(std::move(untilEnd));
-    const auto tell = [this, once](Duration left) {
-        stopListening();
-        if (const UntilEnd told = std::exchange(*once, nullptr)) {
-            told(left);
-        }
-    };
-    const TimePoint started = loop_->now();
+void ClipSlot::listen() {
     player_->setListener({.onLength =
-                              [this, tell, started](std::chrono::milliseconds full) {
-                                  tell(std::max(Duration::zero(), full - (loop_->now() - started)));
+                              [this](std::chrono::milliseconds full) {
+                                  tellUntilEnd(std::max(Duration::zero(), full - (loop_->now() - playedAt_)));
                               },
-                          .onEnded = [tell] { tell(Duration::zero()); }});
+                          .onEnded =
+                              [this] {
+                                  done_ = true;
+                                  tellUntilEnd(Duration::zero());
+                              }});
 }
 
-void ClipSlot::stopListening() {
-    if (player_) {
-        player_->setListener({});
+void ClipSlot::tellUntilEnd(Duration left) {
+    if (const UntilEnd told = std::exchange(untilEnd_, nullptr)) {
+        told(left);
     }
 }
 
 void ClipSlot::stop() {
     loading_.cancel();
-    startWhenLoaded_ = false;
+    asked_ = false;
+    untilEnd_ = nullptr;
     if (player_) {
-        stopListening();
         player_->stop();
     }
 }
 
 void ClipSlot::play() {
-    if (loading_.active()) {
-        startWhenLoaded_ = true;
-    } else if (player_) {
+    asked_ = true;
+    if (!loading_.active() && !done_ && player_) {
         player_->play();
     }
 }
 
 void ClipSlot::pause() {
-    if (loading_.active()) {
-        startWhenLoaded_ = false;
-    } else if (player_) {
+    asked_ = false;
+    if (!loading_.active() && !done_ && player_) {
         player_->pause();
     }
 }
 
-bool ClipSlot::isPlaying() const {
-    return loading_.active() ? startWhenLoaded_ : (player_ && player_->isPlaying());
-}
-
 void ClipSlot::release() {
     loading_.cancel();
-    startWhenLoaded_ = false;
+    asked_ = false;
+    done_ = false;
+    untilEnd_ = nullptr;
     if (player_) {
-        stopListening();
+        player_->setListener({});
         player_->stop();
         std::exchange(player_, nullptr)->release();
     }

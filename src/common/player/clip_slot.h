@@ -18,6 +18,10 @@ namespace kinora {
 ///
 /// A clip plays once its loading has completed. A stop while it still loads drops the request:
 /// the clip never starts late. A pause while it loads holds the start until a play.
+///
+/// A clip that has played to its end stays asked to play, as it was, but is done: a pause or a
+/// play after its end no longer reaches the player, so a pause and a resume never speak it again
+/// (a platform player would start it over).
 class ClipSlot {
 public:
     using Length = std::optional<std::chrono::milliseconds>;
@@ -44,22 +48,30 @@ public:
     void play();
     /// Holds the position (or holds the start of a loading clip).
     void pause();
-    /// Asked to play and not paused or stopped since, also while still loading.
-    bool isPlaying() const;
+    /// Asked to play and not paused or stopped since, also while still loading and after the clip
+    /// has played to its end.
+    bool isPlaying() const { return asked_; }
     /// Stops and frees the player and puts a fresh one, without a clip, in its place.
     void renew();
     /// Stops and frees the player.
     void release();
 
 private:
-    void tellUntilEnd(Length length, UntilEnd untilEnd);
-    void stopListening();
+    void listen();
+    void tellUntilEnd(Duration left);
 
     std::shared_ptr<AudioPlayerFactory> factory_;
     EventLoop* loop_ = nullptr;
     std::shared_ptr<AudioPlayer> player_;
     TaskHandle loading_;
-    bool startWhenLoaded_ = false;
+    /// Waits for the rest of a clip whose loading told no length.
+    UntilEnd untilEnd_;
+    /// Asked to play and not paused or stopped since; a clip still loading starts when loaded.
+    bool asked_ = false;
+    /// When the clip was asked to play once loaded.
+    TimePoint playedAt_{};
+    /// The clip has played to its end, or could not be loaded: nothing of it is left to play.
+    bool done_ = false;
 };
 
 }  // namespace kinora

@@ -1,6 +1,7 @@
 #include "common/qt/view_support.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -176,6 +177,24 @@ void blurAlpha(QImage& image, double sigma) {
     }
 }
 
+/// The shadow cast by the white `coverage`, drawn `scale` pixels to the unit: blurred with the
+/// blur radius (in units) and drawn in `color`, whose own alpha scales it.
+QImage shadowOf(QImage coverage, double blur, double scale, const QColor& color) {
+    // Blur radius to standard deviation, as the drop shadows of the design tools do.
+    blurAlpha(coverage, blur > 0 ? (blur * 0.57735 + 0.5) * scale : 0);
+    QPainter tint(&coverage);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(coverage.rect(), QColor(color.red(), color.green(), color.blue()));
+    tint.end();
+    QImage result(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter compose(&result);
+    compose.setOpacity(color.alphaF());
+    compose.drawImage(0, 0, coverage);
+    compose.end();
+    return result;
+}
+
 /// "<radius>/<blur>/<pad>/<colour>[/<ratio>]": a rounded rectangle of the colour, blurred with the
 /// blur radius, inside a margin of `pad`; its middle row and column are one unit wide, so it
 /// stretches as a nine-patch with borders of pad + ceil(radius) + 1. Lengths are in units, drawn
@@ -209,19 +228,7 @@ public:
             painter.scale(scale, scale);
             painter.drawRoundedRect(QRectF(pad, pad, core, core), radius, radius);
         }
-        // Blur radius to standard deviation, as the drop shadows of the design tools do.
-        blurAlpha(image, blur > 0 ? (blur * 0.57735 + 0.5) * scale : 0);
-        QPainter tint(&image);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(image.rect(), QColor(color.red(), color.green(), color.blue()));
-        tint.end();
-        // The colour's own alpha scales the coverage.
-        QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
-        result.fill(Qt::transparent);
-        QPainter compose(&result);
-        compose.setOpacity(color.alphaF());
-        compose.drawImage(0, 0, image);
-        compose.end();
+        QImage result = shadowOf(std::move(image), blur, scale, color);
         result.setDevicePixelRatio(scale);
         if (size != nullptr) {
             *size = result.size();
@@ -232,6 +239,53 @@ public:
 private:
     /// The densest phone screens have four pixels to the unit.
     static constexpr double kMaxRatio = 4.0;
+};
+
+/// "<blur>/<pad>/<colour>/<width>x<height>/<pixel size>/<weight>/<family>/<text>" (family and
+/// text percent-encoded): the drop shadow of one line of text centred in a box of width × height,
+/// blurred with the blur radius, inside a margin of `pad`. Drawn one pixel to the unit whatever
+/// the screen: a blurred shape shows no pixels, and a countdown asks for a new one every second.
+class TextShadowProvider final : public QQuickImageProvider {
+public:
+    TextShadowProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        const QStringList parts = id.split(QLatin1Char('/'));
+        if (parts.size() != 8) {
+            return {};
+        }
+        const double blur = qBound(0.0, parts[0].toDouble(), 64.0);
+        const int pad = qBound(0, parts[1].toInt(), 256);
+        const QColor color = colorFromKey(parts[2]);
+        const QStringList box = parts[3].split(QLatin1Char('x'));
+        const int width = box.size() == 2 ? qBound(0, box[0].toInt(), kMaxSide) : 0;
+        const int height = box.size() == 2 ? qBound(0, box[1].toInt(), kMaxSide) : 0;
+        if (width == 0 || height == 0) {
+            return {};
+        }
+        QFont font(QUrl::fromPercentEncoding(parts[6].toUtf8()));
+        font.setPixelSize(qBound(1, parts[4].toInt(), kMaxSide));
+        font.setWeight(static_cast<QFont::Weight>(qBound(1, parts[5].toInt(), 1000)));
+        QImage image(width + 2 * pad, height + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setPen(Qt::white);
+            painter.setFont(font);
+            painter.drawText(QRectF(pad, pad, width, height), Qt::AlignCenter,
+                             QUrl::fromPercentEncoding(parts[7].toUtf8()));
+        }
+        QImage result = shadowOf(std::move(image), blur, 1.0, color);
+        if (size != nullptr) {
+            *size = result.size();
+        }
+        return result;
+    }
+
+private:
+    /// Larger than any phone's screen in units.
+    static constexpr int kMaxSide = 2048;
 };
 
 }  // namespace
@@ -249,6 +303,9 @@ void installViewSupport(QQmlEngine& engine) {
     }
     if (engine.imageProvider(QStringLiteral("kinora-shadow")) == nullptr) {
         engine.addImageProvider(QStringLiteral("kinora-shadow"), new ShadowProvider);
+    }
+    if (engine.imageProvider(QStringLiteral("kinora-text-shadow")) == nullptr) {
+        engine.addImageProvider(QStringLiteral("kinora-text-shadow"), new TextShadowProvider);
     }
 }
 

@@ -14,6 +14,9 @@ namespace kinora::qt {
 ///   image://kinora-shadow/<radius>/<blur>/<pad>/<aarrggbb>/<device pixel ratio>   a blurred
 ///       rounded rectangle, drawn as a nine-patch under panels and buttons (one small texture per
 ///       shape, so long lists stay cheap and no shader is needed).
+///   image://kinora-text-shadow/<blur>/<pad>/<aarrggbb>/<width>x<height>/<pixel size>/<weight>/
+///       <family>/<text>   the blurred shadow of one line of text centred in its box (family and
+///       text percent-encoded), drawn one pixel to the unit.
 void installViewSupport(QQmlEngine& engine);
 
 }  // namespace kinora::qt

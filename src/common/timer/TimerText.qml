@@ -1,7 +1,7 @@
 import QtQuick
 import Kinora
 
-// The countdown of `seconds`, centred in a box 110 wide, with a soft shadow. Showing it creates
+// The countdown of `seconds`, centred in a box 110 wide, with a soft drop shadow. Showing it creates
 // that countdown (and so starts it).
 Item {
     id: root
@@ -34,15 +34,26 @@ Item {
         color: root.color
     }
 
-    // The shadow: a copy of the text 3 below it in the shadow colour.
-    Text {
-        anchors.fill: label
-        anchors.topMargin: 3
+    // One soft drop shadow, 3 below the text: the text's own shape, blurred, from one small
+    // picture (a blur on a layer would need a shader and an offscreen texture per countdown).
+    Image {
+        readonly property real blur: 6
+        // The blur reaches about three standard deviations past the text.
+        readonly property int pad: Math.ceil(3 * (blur * 0.57735 + 0.5))
+        readonly property int boxWidth: Math.ceil(label.width)
+        readonly property int boxHeight: Math.ceil(label.height)
+
+        objectName: "timer-text-shadow"
+        x: label.x - pad
+        y: label.y + 3 - pad
         z: -1
-        text: label.text
-        horizontalAlignment: label.horizontalAlignment
-        verticalAlignment: label.verticalAlignment
-        font: label.font
-        color: Theme.shadowColor
+        width: boxWidth + 2 * pad
+        height: boxHeight + 2 * pad
+        smooth: true
+        source: boxWidth > 0 && boxHeight > 0 && label.text.length > 0
+            ? "image://kinora-text-shadow/" + blur + "/" + pad + "/" + String(Theme.shadowColor).slice(1) + "/"
+                + boxWidth + "x" + boxHeight + "/" + label.font.pixelSize + "/" + label.font.weight + "/"
+                + encodeURIComponent(label.font.family) + "/" + encodeURIComponent(label.text)
+            : ""
     }
 }

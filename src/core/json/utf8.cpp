@@ -80,6 +80,40 @@ std::string toValidUtf8(std::string_view text) {
     return valid;
 }
 
+std::optional<Utf8Char> utf8CharAt(std::string_view text, std::size_t at) {
+    const auto bytes = bytesOf(text);
+    const std::size_t length = at < bytes.size() ? sequenceLength(bytes, at) : 0;
+    if (length == 0) {
+        return std::nullopt;
+    }
+    // The lead byte keeps 7, 5, 4 or 3 bits of the code point; each continuation byte adds 6.
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t codePoint = bytes[at] & kLeadBits[length];
+    for (std::size_t k = 1; k < length; ++k) {
+        codePoint = (codePoint << 6) | (bytes[at + k] & 0x3F);
+    }
+    return Utf8Char{codePoint, length};
+}
+
+void appendUtf8(std::string& text, char32_t codePoint) {
+    const auto byte = [&text](char32_t value) { text += static_cast<char>(value); };
+    if (codePoint < 0x80) {
+        byte(codePoint);
+    } else if (codePoint < 0x800) {
+        byte(0xC0 | (codePoint >> 6));
+        byte(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        byte(0xE0 | (codePoint >> 12));
+        byte(0x80 | ((codePoint >> 6) & 0x3F));
+        byte(0x80 | (codePoint & 0x3F));
+    } else {
+        byte(0xF0 | (codePoint >> 18));
+        byte(0x80 | ((codePoint >> 12) & 0x3F));
+        byte(0x80 | ((codePoint >> 6) & 0x3F));
+        byte(0x80 | (codePoint & 0x3F));
+    }
+}
+
 std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) {
         return text;

@@ -22,6 +22,9 @@ ThemeModel::ThemeModel() : primary_(primaryFrom(kDefaultPrimaryColor)) {
         fonts_[index++] = toFont(style);
     });
     labelMediumStyle_ = TextStyles{}.labelMedium;
+    transition_.show(target());
+    told_ = shown();
+    connect(&transition_, &ThemeTransition::shownChanged, this, &ThemeModel::tellShownChanges);
 }
 
 ThemeModel* ThemeModel::create(QQmlEngine* qmlEngine, QJSEngine*) {
@@ -43,6 +46,7 @@ void ThemeModel::start() {
     observe(colorThemeNotifierProvider, [this](const ColorTheme& colors) {
         colors_ = colors;
         emit colorsChanged();
+        followTarget();
     });
     observe(textThemeNotifierProvider, [this](const TextStyles& styles) {
         std::size_t index = 0;
@@ -50,8 +54,7 @@ void ThemeModel::start() {
             fonts_[index++] = toFont(style);
         });
         labelMediumStyle_ = styles.labelMedium;
-        emit textStylesChanged();
-        emit appBarTitleFontChanged();
+        followTarget();
     });
     observe(select(moduleKeysManagerProvider,
                    [](const ModuleKeys& keys) {
@@ -63,14 +66,51 @@ void ThemeModel::start() {
                 appBarTransparent_ = std::get<1>(part);
                 fontFamily_ = QString::fromStdString(std::get<2>(part));
                 emit configurationChanged();
-                emit appBarTitleFontChanged();
+                followTarget();
             });
+    // What the store held when the theme began to follow it is shown as it is; changes animate.
+    animating_ = true;
 }
 
-QFont ThemeModel::appBarTitleFont() const {
-    QFont font = toFont(labelMediumStyle_);
-    font.setFamily(fontFamily_);
-    return font;
+ThemeLook ThemeModel::target() const {
+    QFont title = toFont(labelMediumStyle_);
+    title.setFamily(fontFamily_);
+    return {.primary = primary_,
+            .appBar = appBarTransparent_ ? QColor(Qt::transparent) : primary_,
+            .appBarForeground = appBarTransparent_ ? primary_ : QColor(Qt::white),
+            .text = base(&ColorTheme::kinoraBlack),
+            .fonts = fonts_,
+            .appBarTitle = title};
+}
+
+void ThemeModel::followTarget() {
+    if (animating_) {
+        transition_.moveTo(target());
+    } else {
+        transition_.show(target());
+    }
+}
+
+void ThemeModel::tellShownChanges() {
+    const ThemeLook& now = shown();
+    const bool frame = now.primary != told_.primary || now.appBar != told_.appBar ||
+                       now.appBarForeground != told_.appBarForeground;
+    const bool text = now.text != told_.text;
+    const bool styles = now.fonts != told_.fonts;
+    const bool title = now.appBarTitle != told_.appBarTitle;
+    told_ = now;
+    if (frame) {
+        emit frameColorsChanged();
+    }
+    if (text) {
+        emit textColorChanged();
+    }
+    if (styles) {
+        emit textStylesChanged();
+    }
+    if (title) {
+        emit appBarTitleFontChanged();
+    }
 }
 
 QColor ThemeModel::dividerColor() { return QColor::fromRgba(kinora::dividerColor); }

@@ -11,6 +11,7 @@
 #include "constants/style_constants.h"
 #include "platform/qt/view_model.h"
 #include "theme/color_theme.h"
+#include "theme/qt/theme_transition.h"
 #include "theme/text_theme.h"
 
 class QQmlEngine;
@@ -22,6 +23,10 @@ namespace kinora::qt {
 /// colours and text styles, the primary colour and top-bar settings of the configuration, and
 /// the fixed colours and radii that every view shares. One instance per engine; it follows the
 /// theme holders for as long as the engine lives.
+///
+/// A change of the configuration animates what the app frame's theme holds (ThemeLook: the
+/// primary colour and the top bar's colours, the body and display text colour, the text styles)
+/// over 200 ms, linearly; the palette's named colours switch at once.
 class ThemeModel : public kinora::qt::ViewModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
@@ -36,14 +41,14 @@ class ThemeModel : public kinora::qt::ViewModel {
     Q_PROPERTY(QColor sessionBuilder READ sessionBuilder NOTIFY colorsChanged)
     Q_PROPERTY(QColor iconsColor READ iconsColor NOTIFY colorsChanged)
     /// Colour of display and body text.
-    Q_PROPERTY(QColor displayColor READ kinoraBlack NOTIFY colorsChanged)
-    Q_PROPERTY(QColor bodyColor READ kinoraBlack NOTIFY colorsChanged)
+    Q_PROPERTY(QColor displayColor READ textColor NOTIFY textColorChanged)
+    Q_PROPERTY(QColor bodyColor READ textColor NOTIFY textColorChanged)
 
     // From the configuration.
-    Q_PROPERTY(QColor primary READ primary NOTIFY configurationChanged)
+    Q_PROPERTY(QColor primary READ primary NOTIFY frameColorsChanged)
     Q_PROPERTY(bool isAppBarTransparent READ isAppBarTransparent NOTIFY configurationChanged)
-    Q_PROPERTY(QColor appBarColor READ appBarColor NOTIFY configurationChanged)
-    Q_PROPERTY(QColor appBarForeground READ appBarForeground NOTIFY configurationChanged)
+    Q_PROPERTY(QColor appBarColor READ appBarColor NOTIFY frameColorsChanged)
+    Q_PROPERTY(QColor appBarForeground READ appBarForeground NOTIFY frameColorsChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY configurationChanged)
     Q_PROPERTY(QFont appBarTitleFont READ appBarTitleFont NOTIFY appBarTitleFontChanged)
 
@@ -66,7 +71,7 @@ class ThemeModel : public kinora::qt::ViewModel {
 
     /// Text that the host's palette colours: body text, and headings that name no colour of
     /// their own.
-    Q_PROPERTY(QColor textColor READ kinoraBlack NOTIFY colorsChanged)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY textColorChanged)
     Q_PROPERTY(QColor headingColor READ kinoraNavy NOTIFY colorsChanged)
 
     // Fixed.
@@ -121,28 +126,29 @@ public:
     QColor sessionBuilder() const { return base(&ColorTheme::sessionBuilder); }
     QColor iconsColor() const { return base(&ColorTheme::iconsColor); }
 
-    QColor primary() const { return primary_; }
+    QColor primary() const { return shown().primary; }
     bool isAppBarTransparent() const { return appBarTransparent_; }
-    QColor appBarColor() const { return appBarTransparent_ ? QColor(Qt::transparent) : primary_; }
-    QColor appBarForeground() const { return appBarTransparent_ ? primary_ : QColor(Qt::white); }
+    QColor appBarColor() const { return shown().appBar; }
+    QColor appBarForeground() const { return shown().appBarForeground; }
+    QColor textColor() const { return shown().text; }
     QString fontFamily() const { return fontFamily_; }
-    QFont appBarTitleFont() const;
+    QFont appBarTitleFont() const { return shown().appBarTitle; }
 
-    QFont displayLarge() const { return fonts_[0]; }
-    QFont displayMedium() const { return fonts_[1]; }
-    QFont displaySmall() const { return fonts_[2]; }
-    QFont headlineLarge() const { return fonts_[3]; }
-    QFont headlineMedium() const { return fonts_[4]; }
-    QFont headlineSmall() const { return fonts_[5]; }
-    QFont titleLarge() const { return fonts_[6]; }
-    QFont titleMedium() const { return fonts_[7]; }
-    QFont titleSmall() const { return fonts_[8]; }
-    QFont bodyLarge() const { return fonts_[9]; }
-    QFont bodyMedium() const { return fonts_[10]; }
-    QFont bodySmall() const { return fonts_[11]; }
-    QFont labelLarge() const { return fonts_[12]; }
-    QFont labelMedium() const { return fonts_[13]; }
-    QFont labelSmall() const { return fonts_[14]; }
+    QFont displayLarge() const { return shown().fonts[0]; }
+    QFont displayMedium() const { return shown().fonts[1]; }
+    QFont displaySmall() const { return shown().fonts[2]; }
+    QFont headlineLarge() const { return shown().fonts[3]; }
+    QFont headlineMedium() const { return shown().fonts[4]; }
+    QFont headlineSmall() const { return shown().fonts[5]; }
+    QFont titleLarge() const { return shown().fonts[6]; }
+    QFont titleMedium() const { return shown().fonts[7]; }
+    QFont titleSmall() const { return shown().fonts[8]; }
+    QFont bodyLarge() const { return shown().fonts[9]; }
+    QFont bodyMedium() const { return shown().fonts[10]; }
+    QFont bodySmall() const { return shown().fonts[11]; }
+    QFont labelLarge() const { return shown().fonts[12]; }
+    QFont labelMedium() const { return shown().fonts[13]; }
+    QFont labelSmall() const { return shown().fonts[14]; }
 
     static QColor red() { return QColor::fromRgba(0xFFF05449); }
     static QColor yellow() { return QColor::fromRgba(0xFFF1E643); }
@@ -177,6 +183,8 @@ public:
 signals:
     void colorsChanged();
     void configurationChanged();
+    void frameColorsChanged();
+    void textColorChanged();
     void textStylesChanged();
     void appBarTitleFontChanged();
 
@@ -190,6 +198,13 @@ private:
     QColor base(ColorSwatch ColorTheme::*field) const {
         return QColor::fromRgba((colors_.*field).value);
     }
+    const ThemeLook& shown() const { return transition_.shown(); }
+    /// The look that the configuration and the theme holders ask for now.
+    ThemeLook target() const;
+    /// Shows the target: at once while the first values come in, animated after that.
+    void followTarget();
+    /// Tells QML of the parts of the shown look that have changed since it was last told.
+    void tellShownChanges();
 
     ColorTheme colors_ = DefaultColors::theme();
     std::array<QFont, 15> fonts_{};
@@ -197,6 +212,9 @@ private:
     QColor primary_;
     bool appBarTransparent_ = false;
     QString fontFamily_ = QStringLiteral("Montserrat");
+    ThemeTransition transition_;
+    ThemeLook told_;
+    bool animating_ = false;
 };
 
 }  // namespace kinora::qt

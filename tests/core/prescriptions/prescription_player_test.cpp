@@ -205,16 +205,18 @@ TEST_F(PrescriptionPlayerTest, CuesFollowTheNameAndTheCountdown) {
     const struct {
         const char* name;
         PrescribedExercise exercise;
-        void (AudioSettingsController::*off)();
+        void (PrescriptionAudioSettingsController::*off)();
         Strings cues;
     } cases[] = {
         {"a name of 2 s, then the tips; half-way at 31 s of 60", prescribed(1, "a", 60), nullptr,
          {"0.000 a-name.mp3", "2.100 a-tips.mp3", "31.000 audio-half-way.mp3", "58.000 audio-countdown.mp3"}},
-        {"without the name the tips start at once", prescribed(1, "a", 60), &AudioSettingsController::setAudioName,
+        {"without the name the tips start at once", prescribed(1, "a", 60),
+         &PrescriptionAudioSettingsController::setAudioName,
          {"0.000 a-tips.mp3", "31.000 audio-half-way.mp3", "58.000 audio-countdown.mp3"}},
         {"no tips URL: the name alone", [] { auto e = prescribed(1, "a", 60); e.exerciseAudioCue = ""; return e; }(),
          nullptr, {"0.000 a-name.mp3", "31.000 audio-half-way.mp3", "58.000 audio-countdown.mp3"}},
-        {"a length of 0 lasts a second, half-way at its tick", prescribed(1, "a", 0), &AudioSettingsController::setFormTips,
+        {"a length of 0 lasts a second, half-way at its tick", prescribed(1, "a", 0),
+         &PrescriptionAudioSettingsController::setFormTips,
          {"0.000 a-name.mp3", "1.000 audio-half-way.mp3"}},
     };
     for (const auto& c : cases) {
@@ -340,6 +342,31 @@ TEST_F(PrescriptionPlayerTest, PauseTogglesTheTipsThenHoldsTheCountdown) {
         }
     }
     EXPECT_EQ(tips, (Strings{"play", "pause", "play"}));
+}
+
+TEST_F(PrescriptionPlayerTest, TipsThatHaveEndedStaySilentThroughPausesAndResumes) {
+    const std::string tips = "https://media.test/a-tips.mp3";
+    harness.audio->lengths["https://media.test/a-name.mp3"] = 2s;
+    showList({segment(1, {prescribed(1, "a", 60)})});
+    tap(1, 1);
+    harness.loop.advance(5s);  // the tips speak since 2.1 s
+    harness.audio->tellEnded(tips);
+    for (int round = 0; round < 2; ++round) {
+        harness.loop.advance(1s);
+        player().pausePlayPrescribedExercise();
+        harness.loop.advance(2s);
+        player().pausePlayPrescribedExercise();
+    }
+    harness.loop.advance(10s);
+    Strings asked;
+    for (const auto& call : harness.audio->calls) {
+        if (call.source == tips && (call.action == "play" || call.action == "pause")) {
+            asked.push_back(call.action);
+        }
+    }
+    EXPECT_EQ(asked, Strings{"play"})
+        << "an ended clip is still asked to play: a pause holds it, a resume finds it done";
+    EXPECT_EQ(cues(), (Strings{"0.000 a-name.mp3", "2.100 a-tips.mp3"}));
 }
 
 TEST_F(PrescriptionPlayerTest, WithoutASelectionInTheListTheStateSaysSo) {

@@ -121,6 +121,28 @@ TEST(WorkoutAudio, PausedTipsResumeWhereTheyWereUnlessSwitchedOffMeanwhile) {
     }
 }
 
+TEST(WorkoutAudio, TipsThatHaveEndedStaySilentThroughPausesAndResumes) {
+    const std::string tips = "https://media.test/x-tips.mp3";
+    WorkoutPlayerHarness player(oneExercise(exercise("x", 60)));
+    player.open();
+    player.loop.advance(16s);  // the tips speak since 13.1 s
+    player.audio->tellEnded(tips);
+    for (int round = 0; round < 2; ++round) {
+        player.loop.advance(1s);
+        player.session().pausePlayExercise();
+        player.loop.advance(2s);
+        player.session().pausePlayExercise();
+    }
+    player.loop.advance(10s);
+    Strings asked;
+    for (const auto& call : player.audio->calls) {
+        if (call.source == tips && (call.action == "play" || call.action == "pause")) {
+            asked.push_back(fakes::FakeAudioPlayers::seconds(call.at) + " " + call.action);
+        }
+    }
+    EXPECT_EQ(asked, Strings{"13.100 play"}) << "nothing is asked of the tips after their end";
+}
+
 TEST(WorkoutAudio, APauseBeforeAnExercisesTipsNeverPlaysTheTipsOfAnEarlierOne) {
     const std::string x = "https://media.test/x-tips.mp3";
     const std::string y = "https://media.test/y-tips.mp3";

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "animation_clock.h"
 #include "persistence/module_keys_manager.h"
 #include "view_harness.h"
 
 namespace kinora::testing {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// A view that reads the theme, so tests see what QML sees.
 const char* const kThemeProbe = R"(
@@ -42,7 +47,13 @@ protected:
         view.store().notifier(moduleKeysManagerProvider).updateModuleKeys(parseModuleKeysMessage(message));
         view.settle();
     }
+    /// Configures and lets the theme change run to its end.
+    void configureAndWait(const std::string& message) {
+        configure(message);
+        clock.advance(200ms);
+    }
 
+    AnimationClock clock;
     ViewHarness view;
 };
 
@@ -65,7 +76,7 @@ TEST_F(ThemeView, StartsWithTheBuiltInThemeAndTheMontserratFaces) {
 }
 
 TEST_F(ThemeView, FollowsTheHostConfiguration) {
-    configure(R"({"apiKey": "k", "userId": "u", "primaryColor": "#112233", "isAppBarTransparent": true,
+    configureAndWait(R"({"apiKey": "k", "userId": "u", "primaryColor": "#112233", "isAppBarTransparent": true,
                   "fontFamily": "Serif",
                   "theme": {"colors": {"kinora_navy": "#000000"},
                             "text_styles": {"body_large": {"size": 20}}}})");
@@ -80,6 +91,45 @@ TEST_F(ThemeView, FollowsTheHostConfiguration) {
     EXPECT_NE(font("bodyLarge").family(), QStringLiteral("Montserrat")) << "a host style replaces the default";
     EXPECT_EQ(font("appBarTitle").family(), QStringLiteral("Serif"));
     EXPECT_EQ(font("appBarTitle").pixelSize(), 12);
+}
+
+TEST_F(ThemeView, AChangeAnimatesTheFramesThemeLinearlyOver200MsAndThePaletteAtOnce) {
+    configure(R"({"apiKey": "k", "userId": "u", "primaryColor": "#1E46B9",
+                  "theme": {"colors": {"kinora_black": "#0F0F0F", "kinora_navy": "#000000"},
+                            "text_styles": {"body_large": {"font": "Montserrat", "size": 22, "weight": 800}}}})");
+    const struct {
+        std::chrono::milliseconds after;
+        QRgb primary;
+        QRgb body;
+        int bodySize;
+        int bodyWeight;
+    } steps[] = {
+        {0ms, 0xFF3E66B9, 0xFF4F4F4F, 14, 400},
+        {100ms, 0xFF2E56B9, 0xFF2F2F2F, 18, 600},
+        {50ms, 0xFF264EB9, 0xFF1F1F1F, 20, 700},  // 150 ms in: three quarters of the way
+        {50ms, 0xFF1E46B9, 0xFF0F0F0F, 22, 800},
+        {500ms, 0xFF1E46B9, 0xFF0F0F0F, 22, 800},
+    };
+    for (const auto& step : steps) {
+        clock.advance(step.after);
+        SCOPED_TRACE(QColor(step.primary).name().toStdString());
+        EXPECT_EQ(color("primary").rgba(), step.primary);
+        EXPECT_EQ(color("appBar").rgba(), step.primary) << "the top bar's colour is the primary colour";
+        EXPECT_EQ(color("body").rgba(), step.body);
+        EXPECT_EQ(font("bodyLarge").pixelSize(), step.bodySize);
+        EXPECT_EQ(font("bodyLarge").weight(), step.bodyWeight);
+        EXPECT_EQ(color("navy"), QColor(Qt::black)) << "a colour that screens read from the palette switches at once";
+    }
+}
+
+TEST(ThemeViewCreatedLate, ShowsTheThemeThatIsThereAtOnce) {
+    AnimationClock clock;
+    ViewHarness view;
+    view.store().notifier(moduleKeysManagerProvider)
+        .updateModuleKeys(parseModuleKeysMessage(R"({"apiKey": "k", "userId": "u", "primaryColor": "#112233"})"));
+    ASSERT_NE(view.load(QString::fromLatin1(kThemeProbe)), nullptr);
+    EXPECT_EQ(QQmlProperty::read(view.root(), QStringLiteral("primary")).value<QColor>(), QColor::fromRgba(0xFF112233))
+        << "nothing to animate from: the first views show the host's theme";
 }
 
 TEST_F(ThemeView, AMalformedPrimaryColourFallsBackToTheBuiltInBlue) {
