@@ -212,8 +212,10 @@ int main(int argc, char* argv[]) {
         HttpServer server([&api](const HttpRequest& request) { return api.handle(request); });
         auto* listener = new GuardedTcpServer(guard, [&api](const HttpRequest& head) { return api.screen(head); });
         if (!listener->listen(host, static_cast<quint16>(port))) {
+            std::cerr << "cannot listen on " << host.toString().toStdString() << ":" << port << " ("
+                      << listener->errorString().toStdString()
+                      << "): choose another --port (scripts/run: KINORA_PORT=8788 scripts/run)\n";
             delete listener;
-            std::cerr << "cannot listen on " << host.toString().toStdString() << ":" << port << "\n";
             return 1;
         }
         const quint16 actualPort = listener->serverPort();
