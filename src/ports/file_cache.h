@@ -1,14 +1,17 @@
 #pragma once
 
-// The media file cache port: local copies of network media (exercise videos and images), one
+// The media file cache port: local copies of network media (exercise videos, images and clips), one
 // cache shared by the whole module. The production adapter keeps the files in the platform's
 // cache folder; tests use a fake.
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "core/async/task.h"
+#include "core/store/providers.h"
+#include "ports/not_implemented_error.h"
 
 namespace kinora {
 
@@ -58,9 +61,23 @@ public:
     /// the outcome: a failure just leaves the cache without the file.
     virtual void prefetch(std::string url, MediaKind kind) = 0;
 
+    /// As `getFile`, for media wanted ahead of their use: the download queues behind every other
+    /// request, so it never slows down what is on screen.
+    virtual FromCallback<std::string> fetchAhead(std::string url, MediaKind kind) = 0;
+
+    /// Keeps the copy of `url`, held now or arriving later, from eviction until as many `unpin`
+    /// calls have come: the media of the session being prepared or played.
+    virtual void pin(const std::string& url) = 0;
+    virtual void unpin(const std::string& url) = 0;
+
     /// Deletes the copy of `url` (one that would not play), so that the next request downloads
     /// it again. True when there was a copy.
     virtual bool discard(const std::string& url) = 0;
 };
+
+/// The module's one file cache, installed at start-up.
+inline const Provider<std::shared_ptr<FileCache>> fileCacheProvider{
+    [](Ref&) -> std::shared_ptr<FileCache> { throw NotImplementedError("fileCacheProvider"); },
+    Lifetime::keepAlive, "fileCache"};
 
 }  // namespace kinora

@@ -199,6 +199,33 @@ TEST_F(QtFileCacheTest, EvictsTheLeastRecentlyUsedFilesPastTheBound) {
     EXPECT_EQ(files().size(), 2);
 }
 
+TEST_F(QtFileCacheTest, PinnedFilesAreNeverEvictedAndGoOnceUnpinnedWhileThePinsHoldMoreThanTheBound) {
+    makeCache(2500);
+    for (const char* name : {"/a.mp4", "/b.mp4", "/c.mp4", "/d.mp4"}) {
+        server.route(name, {.body = mp4File(1000, name[1])});
+    }
+    const std::string a = server.url("/a.mp4").toStdString();
+    const std::string b = server.url("/b.mp4").toStdString();
+    cache->pin(a);
+    cache->pin(a);
+    cache->pin(b);  // pinned before it arrives
+    ASSERT_TRUE(fetch(server.url("/a.mp4")).path);
+    // Eviction waits for the folder's reading, which the first download starts.
+    ASSERT_TRUE(processUntil([&] { return cache->folderRead(); }));
+    ASSERT_TRUE(fetch(server.url("/b.mp4")).path);
+    ASSERT_TRUE(fetch(server.url("/c.mp4")).path);
+    EXPECT_EQ(cache->totalBytes(), 3000) << "the pins hold more than the bound";
+
+    cache->unpin(a);
+    EXPECT_TRUE(cache->cachedFile(a, MediaKind::video)) << "one of its two pins is left";
+    cache->unpin(b);
+    EXPECT_FALSE(cache->cachedFile(b, MediaKind::video)) << "the least recently used, once free";
+    ASSERT_TRUE(fetch(server.url("/d.mp4")).path);
+    EXPECT_TRUE(cache->cachedFile(a, MediaKind::video));
+    EXPECT_FALSE(cache->cachedFile(server.url("/c.mp4").toStdString(), MediaKind::video));
+    EXPECT_EQ(cache->totalBytes(), 2000);
+}
+
 TEST_F(QtFileCacheTest, FilesFromEarlierRunsAreEvictedInTheOrderOfTheirLastUseOnceTheFolderIsRead) {
     const QString dayOld = server.url("/day-old.mp4");
     const QString twoDaysOld = server.url("/two-days-old.mp4");

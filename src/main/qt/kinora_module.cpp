@@ -54,6 +54,7 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, L
         orientationProvider.overrideWithValue(orientation),
         statusBarProvider.overrideWithValue(statusBar),
         httpClientProvider.overrideWithValue(qtHttpClientFactory(network)),
+        fileCacheProvider.overrideWithValue(std::static_pointer_cast<FileCache>(qt::sharedFileCache())),
         videoServiceProvider.overrideWithValue(qt::makeCachedVideoPlayerService(qt::sharedFileCache())),
         audioPlayerFactoryProvider.overrideWithValue(std::static_pointer_cast<AudioPlayerFactory>(
             std::make_shared<AudioRequestLog>(qt::lazyAudioPlayers(qt::sharedFileCache()), loop,

@@ -118,7 +118,11 @@ qint64 kindBound(MediaKind kind) {
     return 0;
 }
 
-QNetworkRequest::Priority priorityOf(MediaKind kind) {
+/// Media fetched ahead queue behind everything; of the rest, videos go before clips.
+QNetworkRequest::Priority priorityOf(MediaKind kind, bool ahead) {
+    if (ahead) {
+        return QNetworkRequest::LowPriority;
+    }
     return kind == MediaKind::video ? QNetworkRequest::HighPriority : QNetworkRequest::NormalPriority;
 }
 
@@ -214,7 +218,7 @@ public:
     }
 
     /// The running download of `url`, started when there is none; throws FileCacheError.
-    Download& downloadOf(const QString& url, MediaKind kind) {
+    Download& downloadOf(const QString& url, MediaKind kind, bool ahead = false) {
         if (const auto found = downloads_.find(url); found != downloads_.end()) {
             return *found->second;
         }
@@ -237,7 +241,7 @@ public:
         request.setTransferTimeout(static_cast<int>(timeouts_.silence.count()));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setPriority(priorityOf(kind));
+        request.setPriority(priorityOf(kind, ahead));
         download->reply = (kind == MediaKind::picture ? pictures_ : playback_).get(request);
         // The network thread stops reading once this much waits unread, so nothing past the
         // bound is ever held in memory.
@@ -283,6 +287,19 @@ public:
     qint64 totalBytes() {
         ensureIndexed();
         return totalBytes_;
+    }
+
+    void pin(const QString& url) { ++pins_[fileNameFor(url)]; }
+
+    void unpin(const QString& url) {
+        const auto found = pins_.find(fileNameFor(url));
+        if (found != pins_.end() && --found->second == 0) {
+            pins_.erase(found);
+            // What the pin held past the bound goes now rather than with the next download.
+            if (indexed_) {
+                evict({});
+            }
+        }
     }
 
     const QString directory_;
@@ -492,11 +509,12 @@ private:
         byName_.erase(found);
     }
 
-    /// Deletes the least recently used files until the total fits, sparing `keep`.
+    /// Deletes the least recently used files until the total fits, sparing `keep` and the pinned
+    /// ones; while pins hold more than the bound, the folder stays above it.
     void evict(const QString& keep) {
         auto next = recency_.begin();
         while (totalBytes_ > maxBytes_ && next != recency_.end()) {
-            if (next->name == keep) {
+            if (next->name == keep || pins_.contains(next->name)) {
                 ++next;
                 continue;
             }
@@ -522,6 +540,8 @@ private:
     std::list<Entry> recency_;
     std::map<QString, std::list<Entry>::iterator> byName_;
     qint64 totalBytes_ = 0;
+    /// File names kept from eviction, with how many pins hold each.
+    std::map<QString, int> pins_;
 };
 
 QtFileCache::QtFileCache(QString directory, qint64 maxBytes, MediaTimeouts timeouts)
@@ -537,8 +557,20 @@ std::optional<std::string> QtFileCache::cachedFile(const std::string& url, Media
 }
 
 FromCallback<std::string> QtFileCache::getFile(std::string url, MediaKind kind) {
+    return request(std::move(url), kind, false);
+}
+
+FromCallback<std::string> QtFileCache::fetchAhead(std::string url, MediaKind kind) {
+    return request(std::move(url), kind, true);
+}
+
+void QtFileCache::pin(const std::string& url) { impl_->pin(QString::fromStdString(url)); }
+
+void QtFileCache::unpin(const std::string& url) { impl_->unpin(QString::fromStdString(url)); }
+
+FromCallback<std::string> QtFileCache::request(std::string url, MediaKind kind, bool ahead) {
     return FromCallback<std::string>(
-        [weak = std::weak_ptr<Impl>(impl_), url = QString::fromStdString(url), kind](
+        [weak = std::weak_ptr<Impl>(impl_), url = QString::fromStdString(url), kind, ahead](
             Completion<std::string> done) -> FromCallback<std::string>::Canceller {
             const auto impl = weak.lock();
             if (!impl) {
@@ -555,7 +587,7 @@ FromCallback<std::string> QtFileCache::getFile(std::string url, MediaKind kind) 
             }
             Impl::Download* download = nullptr;
             try {
-                download = &impl->downloadOf(url, kind);
+                download = &impl->downloadOf(url, kind, ahead);
             } catch (...) {
                 done.reject(std::current_exception());
                 return {};

@@ -34,14 +34,14 @@ struct MediaTimeouts {
 ///   a download stops as soon as its announced length or the bytes received pass that, and the
 ///   network reads at most `kReadAheadBytes` ahead of what has been written.
 /// - The folder is bounded (200 MB by default): after each completed download the least recently
-///   used files are deleted until the total fits. The order survives restarts through the files'
-///   modification times, which each use refreshes.
+///   used files are deleted until the total fits, except pinned ones (a session's media). The
+///   order survives restarts through the files' modification times, which each use refreshes.
 ///   The folder is read on a worker thread when the first download starts, and eviction waits
 ///   for that reading; looking a file up never reads the folder. ".part" files that no download
 ///   writes (a killed process's) are deleted on a worker thread when the cache opens.
 /// - Concurrent requests for one URL share one download. Downloads end by the `MediaTimeouts`.
 ///   Pictures download over connections of their own, so pictures that trickle in never hold
-///   back a video or a clip, and videos go before clips.
+///   back a video or a clip, and videos go before clips; media fetched ahead go last.
 ///
 /// Runs on the thread that created it (the UI thread).
 class QtFileCache final : public FileCache {
@@ -61,6 +61,9 @@ public:
     std::optional<std::string> cachedFile(const std::string& url, MediaKind kind) override;
     FromCallback<std::string> getFile(std::string url, MediaKind kind) override;
     void prefetch(std::string url, MediaKind kind) override;
+    FromCallback<std::string> fetchAhead(std::string url, MediaKind kind) override;
+    void pin(const std::string& url) override;
+    void unpin(const std::string& url) override;
     bool discard(const std::string& url) override;
 
     QString directory() const;
@@ -78,6 +81,8 @@ public:
     static QString fileNameFor(const QString& url);
 
 private:
+    FromCallback<std::string> request(std::string url, MediaKind kind, bool ahead);
+
     class Impl;
     std::shared_ptr<Impl> impl_;
 };

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,6 +74,9 @@ public:
     std::map<std::string, Duration> loadDelays;
     std::map<std::string, std::chrono::milliseconds> lengths;
     std::set<std::string> failing;
+    /// When set, a network clip it refuses fails to load at once, as one the player's cache cannot
+    /// fetch with the network gone.
+    std::function<bool(const std::string&)> reachable;
     int created = 0;
     int released = 0;
 
@@ -94,6 +98,11 @@ public:
         log("load");
         return FromCallback<std::optional<std::chrono::milliseconds>>(
             [this, uri](Completion<std::optional<std::chrono::milliseconds>> done) {
+                if (!uri.starts_with("asset:") && owner_.reachable && !owner_.reachable(uri)) {
+                    log("load failed");
+                    done.reject(std::make_exception_ptr(AudioPlayerError("cannot fetch " + uri)));
+                    return FromCallback<std::optional<std::chrono::milliseconds>>::Canceller{};
+                }
                 const auto delay = owner_.loadDelays.contains(uri) ? owner_.loadDelays.at(uri) : owner_.loadDelay;
                 const auto timer = owner_.loop().schedule(delay, [this, uri, done] {
                     if (released_ || owner_.failing.contains(uri)) {
@@ -107,7 +116,8 @@ public:
                                      ? std::nullopt
                                      : std::optional<std::chrono::milliseconds>(length->second));
                 });
-                return [this, timer] { owner_.loop().cancel(timer); };
+                return FromCallback<std::optional<std::chrono::milliseconds>>::Canceller(
+                    [this, timer] { owner_.loop().cancel(timer); });
             });
     }
     void play() override { act("play", true); }

@@ -3,6 +3,7 @@
 // Video players, their factory and a file cache in virtual time, for the tests of video playback
 // and of the players that show videos.
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -106,7 +107,7 @@ private:
 };
 
 /// A cache whose downloads take 500 ms (virtual) and then hold a new file, unless a failure is
-/// scripted for the URL.
+/// scripted for the URL or the network is down (then they fail at once, as a refused connection).
 class FakeCache final : public FileCache {
 public:
     explicit FakeCache(EventLoop& loop) : loop_(loop) {}
@@ -118,20 +119,18 @@ public:
         const auto found = files.find(url);
         return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
-    FromCallback<std::string> getFile(std::string url, MediaKind) override {
-        return FromCallback<std::string>([this, url](Completion<std::string> done) {
-            const auto timer = loop_.schedule(500ms, [this, url, done] {
-                if (const auto failure = failures.find(url); failure != failures.end()) {
-                    done.reject(std::make_exception_ptr(FileCacheError(failure->second, "no luck")));
-                    return;
-                }
-                files[url] = "/cache/" + std::to_string(downloads++) + ".mp4";
-                done.resolve(files[url]);
-            });
-            return [this, timer] { loop_.cancel(timer); };
-        });
+    FromCallback<std::string> getFile(std::string url, MediaKind) override { return download(std::move(url)); }
+    FromCallback<std::string> fetchAhead(std::string url, MediaKind) override {
+        fetchedAhead.push_back(url);
+        return download(std::move(url));
     }
     void prefetch(std::string url, MediaKind) override { prefetched.push_back(std::move(url)); }
+    void pin(const std::string& url) override { ++pins[url]; }
+    void unpin(const std::string& url) override {
+        if (--pins[url] == 0) {
+            pins.erase(url);
+        }
+    }
     bool discard(const std::string& url) override {
         discarded.push_back(url);
         return files.erase(url) > 0;
@@ -142,9 +141,40 @@ public:
     int downloads = 0;
     std::map<std::string, FileCacheError::Kind> failures;
     std::vector<std::string> prefetched;
+    /// The URLs asked for with `fetchAhead`, in order.
+    std::vector<std::string> fetchedAhead;
+    std::map<std::string, int> pins;
     bool brokenLookups = false;
+    bool networkUp = true;
+    /// Downloads under way now, and the most there were at once.
+    int inFlight = 0;
+    int mostInFlight = 0;
 
 private:
+    FromCallback<std::string> download(std::string url) {
+        return FromCallback<std::string>([this, url](Completion<std::string> done) {
+            if (!networkUp) {
+                done.reject(std::make_exception_ptr(FileCacheError(FileCacheError::Kind::download, "no network")));
+                return FromCallback<std::string>::Canceller{};
+            }
+            mostInFlight = std::max(mostInFlight, ++inFlight);
+            const auto timer = loop_.schedule(500ms, [this, url, done] {
+                --inFlight;
+                if (const auto failure = failures.find(url); failure != failures.end() || !networkUp) {
+                    done.reject(std::make_exception_ptr(FileCacheError(
+                        failure != failures.end() ? failure->second : FileCacheError::Kind::download, "no luck")));
+                    return;
+                }
+                files[url] = "/cache/" + std::to_string(downloads++) + ".mp4";
+                done.resolve(files[url]);
+            });
+            return FromCallback<std::string>::Canceller([this, timer] {
+                --inFlight;
+                loop_.cancel(timer);
+            });
+        });
+    }
+
     EventLoop& loop_;
 };
 

@@ -51,9 +51,8 @@ private:
 
 /// The player's harness with the overview holding `workout`; `open()` shows the session screen.
 struct WorkoutPlayerHarness : PlayerHarness {
-    explicit WorkoutPlayerHarness(Workout workout)
-        : PlayerHarness({buildrSessionLoadingControllerProvider.overrideWith(
-              [workout] { return std::make_unique<LoadedWorkout>(workout); })}) {
+    explicit WorkoutPlayerHarness(Workout workout, std::vector<Override> more = {})
+        : PlayerHarness(withWorkout(std::move(workout), std::move(more))) {
         overview = store.listen(buildrSessionLoadingControllerProvider, [](const auto*, const auto&) {});
         loop.runPending();
     }
@@ -95,6 +94,12 @@ struct WorkoutPlayerHarness : PlayerHarness {
                 }
             },
             state.value);
+    }
+
+    static std::vector<Override> withWorkout(Workout workout, std::vector<Override> more) {
+        more.push_back(buildrSessionLoadingControllerProvider.overrideWith(
+            [workout] { return std::make_unique<LoadedWorkout>(workout); }));
+        return more;
     }
 
     Subscription overview;

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Kinora
 
 // The route "/buildr-session-overview": the generated workout's body area, name, four facts,
-// description and its blocks of exercises (each with its video), and "GET STARTED".
+// description, how much of it is ready offline, its blocks of exercises (each with its video),
+// and "GET STARTED".
 Rectangle {
     id: root
 
@@ -125,6 +126,14 @@ Rectangle {
                         }
                     }
                 }
+            }
+
+            OfflineReadinessBar {
+                objectName: "overview-offline"
+                width: parent.width
+                text: viewModel.offlineText // qmllint disable unqualified
+                ready: viewModel.offlineReady // qmllint disable unqualified
+                total: viewModel.offlineTotal // qmllint disable unqualified
             }
 
             Text {

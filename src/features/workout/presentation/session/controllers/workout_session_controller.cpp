@@ -4,6 +4,8 @@
 
 #include "features/workout/presentation/session/controllers/audio_player_controller.h"
 #include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/session/controllers/session_prefetch_controller.h"
+#include "features/workout/presentation/session/controllers/session_slots.h"
 #include "persistence/usage_data_manager.h"
 
 namespace kinora {
@@ -30,6 +32,8 @@ WorkoutSessionState WorkoutSessionController::build() {
     ref().onDispose([this] { player_->stop(); });
     // Held for the session's life; dropped with it, which stops and frees every player.
     ref().listen(audioPlayerControllerProvider, [](const auto*, const auto&) {});
+    // The session's media stay pinned in the cache, and go on arriving, while it plays.
+    ref().listen(sessionPrefetchControllerProvider, [](const auto*, const auto&) {});
 
     _starPhaseDelay();
     audio().playInitialSound();
@@ -43,15 +47,7 @@ AudioPlayerController& WorkoutSessionController::audio() {
 }
 
 bool WorkoutSessionController::setWorkoutExcercices() {
-    sessionExercises_.clear();
-    for (const WorkoutBlock& block : workout_.workoutTemplateBody.workoutBlocks) {
-        for (std::int64_t round = 0; round < block.numberOfRepetitions; ++round) {
-            for (const WorkoutExercise& exercise : block.workoutExercises) {
-                sessionExercises_.push_back(
-                    copyWith(exercise, [&](WorkoutExercise& slot) { slot.blockName = block.blockName; }));
-            }
-        }
-    }
+    sessionExercises_ = sessionSlots(workout_);
     if (sessionExercises_.empty()) {
         return false;
     }

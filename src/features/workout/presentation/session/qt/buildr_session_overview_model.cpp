@@ -2,6 +2,7 @@
 
 #include "features/workout/presentation/controllers/workout_actions.h"
 #include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
+#include "features/workout/presentation/session/controllers/session_prefetch_controller.h"
 #include "features/workout/presentation/session/controllers/workout_overview_facts.h"
 
 namespace kinora::qt {
@@ -13,6 +14,12 @@ void BuildrSessionOverviewModel::start() {
             rows_.setRecords(workoutOverviewRows(*held));
             showFacts();
         }
+    });
+    observe(sessionPrefetchControllerProvider, [this](const OfflineReadiness& readiness) {
+        assign(offlineText_, QString::fromStdString(offlineReadinessText(readiness)),
+               &BuildrSessionOverviewModel::offlineTextChanged);
+        assign(offlineReady_, static_cast<int>(readiness.ready), &BuildrSessionOverviewModel::offlineReadyChanged);
+        assign(offlineTotal_, static_cast<int>(readiness.total), &BuildrSessionOverviewModel::offlineTotalChanged);
     });
     observe(totalWorkoutExercisesCountProvider, [this](std::int64_t count) {
         exerciseCount_ = count;

@@ -16,7 +16,8 @@ namespace kinora::qt {
 
 /// The generated workout's overview: its texts ready to show (`facts`: areaOfBody, title,
 /// duration, exercises, modality, equipment, description), its blocks' headings and exercises as
-/// one flat list model (roles of `WorkoutOverviewRow`), and "GET STARTED". The route opens only
+/// one flat list model (roles of `WorkoutOverviewRow`), how much of it is ready offline, and
+/// "GET STARTED". The route opens only
 /// once a workout is held; it keeps showing the last one it had.
 class BuildrSessionOverviewModel : public kinora::qt::ViewModel {
     Q_OBJECT
@@ -24,6 +25,11 @@ class BuildrSessionOverviewModel : public kinora::qt::ViewModel {
     KINORA_READONLY_PROPERTY(bool, hasWorkout, false)
     KINORA_READONLY_PROPERTY(kinora::qt::WorkoutOverviewFactsView, facts)
     Q_PROPERTY(kinora::qt::RecordListModelBase* rows READ rows CONSTANT)
+    /// How much of the session is ready to play offline: "Getting ready offline · 4 of 9", and
+    /// the exercises ready and in all; an empty text while nothing is known.
+    KINORA_READONLY_PROPERTY(QString, offlineText)
+    KINORA_READONLY_PROPERTY(int, offlineReady, 0)
+    KINORA_READONLY_PROPERTY(int, offlineTotal, 0)
 
 public:
     using ViewModel::ViewModel;
