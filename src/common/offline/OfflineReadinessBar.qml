@@ -7,9 +7,10 @@ import Kinora
 Column {
     id: root
 
-    property string text: ""
-    property int ready: 0
-    property int total: 0
+    property offlineReadinessView readiness
+    readonly property string text: readiness.text
+    readonly property int ready: readiness.ready
+    readonly property int total: readiness.total
     property color accent: Theme.sessionBuilder
     property color background: Theme.sheetColor
 

@@ -5,8 +5,23 @@
 
 namespace kinora {
 
-MediaPrefetch::MediaPrefetch(std::shared_ptr<FileCache> cache, const std::vector<PrefetchGroup>& groups)
-    : cache_(std::move(cache)), missing_(groups.size(), 0), failed_(groups.size(), false) {
+namespace {
+std::vector<PrefetchGroup> distinct(std::vector<PrefetchGroup> groups) {
+    std::vector<PrefetchGroup> kept;
+    for (PrefetchGroup& group : groups) {
+        if (std::ranges::find(kept, group) == kept.end()) {
+            kept.push_back(std::move(group));
+        }
+    }
+    return kept;
+}
+}  // namespace
+
+MediaPrefetch::MediaPrefetch(std::shared_ptr<FileCache> cache, std::vector<PrefetchGroup> all)
+    : cache_(std::move(cache)) {
+    const std::vector<PrefetchGroup> groups = distinct(std::move(all));
+    missing_.assign(groups.size(), 0);
+    failed_.assign(groups.size(), false);
     progress_.total = static_cast<int>(groups.size());
     for (std::size_t group = 0; group < groups.size(); ++group) {
         for (const PrefetchMedium& medium : groups[group]) {

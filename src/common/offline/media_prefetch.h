@@ -16,6 +16,8 @@ namespace kinora {
 struct PrefetchMedium {
     std::string url;
     MediaKind kind = MediaKind::video;
+
+    bool operator==(const PrefetchMedium&) const = default;
 };
 
 /// The media of one step of a session (an exercise's video, clips and picture): the step is ready
@@ -24,8 +26,9 @@ using PrefetchGroup = std::vector<PrefetchMedium>;
 
 /// Fetches a session's media into the cache ahead of their use, in the order given, a few at a
 /// time and behind every other request (`FileCache::fetchAhead`), and keeps them from eviction
-/// (pinned) for its own life. A medium shared by several groups is fetched once; empty URLs are
-/// skipped. Failed media are not asked for again: the cache stays without them.
+/// (pinned) for its own life. Groups of the same media count once (an exercise played again), a
+/// medium shared by several groups is fetched once, and empty URLs are skipped. Failed media are
+/// not asked for again: the cache stays without them.
 class MediaPrefetch {
 public:
     /// How many downloads run at once.
@@ -44,7 +47,7 @@ public:
 
     /// Pins every medium and counts the groups the cache already holds; fetching begins with
     /// `start`.
-    MediaPrefetch(std::shared_ptr<FileCache> cache, const std::vector<PrefetchGroup>& groups);
+    MediaPrefetch(std::shared_ptr<FileCache> cache, std::vector<PrefetchGroup> groups);
     ~MediaPrefetch();
     MediaPrefetch(const MediaPrefetch&) = delete;
     MediaPrefetch& operator=(const MediaPrefetch&) = delete;

@@ -17,6 +17,7 @@
 #include "features/prescriptions/presentation/controllers/prescription_audio_settings_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_categories_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_overview_controller.h"
+#include "features/prescriptions/presentation/controllers/prescription_prefetch_controller.h"
 #include "features/workout/presentation/session/controllers/workout_audio_settings.h"
 #include "navigation/router_provider.h"
 #include "persistence/usage_data_manager.h"
@@ -46,7 +47,9 @@ class PrescriptionPlayerTest : public ::testing::Test {
 protected:
     PrescriptionPlayerTest()
         : harness({exercisesRepositoryProvider.overrideWith(
-              [this](Ref&) -> std::shared_ptr<IExercisesRepository> { return backend; })}) {}
+                       [this](Ref&) -> std::shared_ptr<IExercisesRepository> { return backend; }),
+                   fileCacheProvider.overrideWith(
+                       [this](Ref&) { return std::static_pointer_cast<FileCache>(harness.cache); })}) {}
 
     void showList(std::vector<BodySegmentExercise> segments) {
         backend->segments = std::move(segments);
@@ -122,6 +125,30 @@ TEST_F(PrescriptionPlayerTest, TheListKeepsSegmentsWithExercisesAndEveryTapCount
     tap(2, 1);
     EXPECT_EQ(trace.back(), "0 info a@2") << "the same tile again starts afresh";
     EXPECT_EQ(harness.store.read(usageDataManagerProvider).exercisesViewed, 2);
+}
+
+TEST_F(PrescriptionPlayerTest, WhileOpenItFetchesTheListAheadFromTheTappedExerciseRoundToTheOneBefore) {
+    showList({segment(1, {prescribed(1, "a"), prescribed(2, "b")}), segment(2, {prescribed(3, "c"), prescribed(1, "a")})});
+    tap(1, 2);
+    Strings shown;
+    Subscription readiness = harness.store.listen(
+        prescriptionPrefetchControllerProvider,
+        [&](const OfflineReadiness*, const OfflineReadiness& now) { shown.push_back(offlineReadinessText(now)); }, true);
+    harness.loop.advance(10s);
+    EXPECT_EQ(shown, (Strings{"Getting ready offline · 0 of 3", "Getting ready offline · 1 of 3",
+                              "Getting ready offline · 2 of 3", "Ready offline"}))
+        << "a under two segments is one exercise";
+    Strings fetched;
+    for (const std::string& url : harness.cache->fetchedAhead) {
+        fetched.push_back(url.substr(url.rfind('/') + 1));
+    }
+    EXPECT_EQ(fetched, (Strings{"b.mp4", "b-name.mp3", "b-tips.mp3", "c.mp4", "c-name.mp3", "c-tips.mp3", "a.mp4",
+                                "a-name.mp3", "a-tips.mp3"}));
+    EXPECT_EQ(harness.cache->pins.size(), 9U);
+
+    readiness.close();
+    leave();
+    EXPECT_TRUE(harness.cache->pins.empty());
 }
 
 TEST_F(PrescriptionPlayerTest, AFailedListIsAnError) {

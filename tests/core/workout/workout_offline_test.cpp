@@ -157,14 +157,7 @@ TEST(WorkoutOffline, CutAtFourOfNineTheCachedSlotsSpeakAndTheOthersAreSilentAtOn
     }
 }
 
-TEST(WorkoutOfflineMedia, OneGroupPerDistinctExerciseAndEachMediumFetchedOnce) {
-    const Workout repeated = workoutOf({block("A", 2, {exercise("x", 10), exercise("y", 10)}),
-                                        block("B", 1, {exercise("x", 10)})});
-    const std::vector<PrefetchGroup> groups = workoutSessionMedia(repeated);
-    ASSERT_EQ(groups.size(), 2U);
-    EXPECT_EQ(groups[0][0].url, "https://media.test/x.mp4");
-    EXPECT_EQ(groups[1][0].url, "https://media.test/y.mp4");
-
+TEST(WorkoutOfflineMedia, OneStepPerDistinctExerciseAndEachMediumFetchedOnce) {
     const struct {
         const char* name;
         std::vector<PrefetchGroup> groups;
@@ -183,6 +176,10 @@ TEST(WorkoutOfflineMedia, OneGroupPerDistinctExerciseAndEachMediumFetchedOnce) {
           {{"https://m/s.mp3", MediaKind::sound}},
           {{"https://m/c.mp4", MediaKind::video}}},
          {}, {"https://m/s.mp3"}, {"a.mp4", "s.mp3", "c.mp4"}, 0, 1, 2},
+        {"an exercise played again is one step",
+         workoutSessionMedia(workoutOf({block("A", 2, {exercise("x", 10), exercise("y", 10)}),
+                                        block("B", 1, {exercise("x", 10)})})),
+         {}, {}, {"x.mp4", "x-name.mp3", "x-tips.mp3", "y.mp4", "y-name.mp3", "y-tips.mp3"}, 0, 2, 0},
         {"an empty URL is nothing to fetch",
          {{{"", MediaKind::sound}, {"https://m/a.mp4", MediaKind::video}}, {{"", MediaKind::picture}}},
          {}, {}, {"a.mp4"}, 1, 2, 0},

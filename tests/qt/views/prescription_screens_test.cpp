@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -124,17 +125,26 @@ protected:
             return std::static_pointer_cast<AudioPlayerFactory>(audio);
         }),
         audioSessionProvider.overrideWithValue(std::make_shared<fakes::FakeAudioSession>()),
+        fileCacheProvider.overrideWith([this](Ref& ref) { return std::static_pointer_cast<FileCache>(cacheOf(ref)); }),
         videoServiceProvider.overrideWith([this](Ref& ref) {
-            auto cache = std::make_shared<fakes::FakeCache>(ref.loop());
+            videos = std::make_shared<fakes::FakePlayers>(ref.loop());
+            return std::static_pointer_cast<VideoPlayerService>(
+                std::make_shared<CachedVideoPlayerService>(cacheOf(ref), videos, VideoPlayerOptions{}));
+        }),
+    }};
+    std::shared_ptr<fakes::FakeCache> cache;
+
+    /// The one media cache, holding the videos of exercises 1 to 19.
+    std::shared_ptr<fakes::FakeCache> cacheOf(Ref& ref) {
+        if (!cache) {
+            cache = std::make_shared<fakes::FakeCache>(ref.loop());
             for (int id = 1; id < 20; ++id) {
                 const std::string url = "https://media.test/" + std::to_string(id) + ".mp4";
                 cache->files[url] = "/cache/" + url;
             }
-            videos = std::make_shared<fakes::FakePlayers>(ref.loop());
-            return std::static_pointer_cast<VideoPlayerService>(
-                std::make_shared<CachedVideoPlayerService>(cache, videos, VideoPlayerOptions{}));
-        }),
-    }};
+        }
+        return cache;
+    }
 };
 
 TEST_F(PrescriptionScreens, SectionsFollowTheNonEmptySegmentsAndTheBarCastsItsShadowFromThreeOn) {
@@ -279,6 +289,22 @@ protected:
 
     AnimationClock clock;
 };
+
+TEST_F(PrescriptionPlayerScreens, AboveTheSheetThePlayerShowsAndTellsHowMuchOfTheListIsReadyOffline) {
+    openList({segment(1, "Neck", {exercise(1, "Chin Tuck"), exercise(2, "Neck Roll")})});
+    openPlayer(0, "Chin Tuck");
+    QQuickItem* bar = shownOne("info-offline");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(property(bar, "Accessible.name").toString(), QStringLiteral("Getting ready offline · 0 of 2"))
+        << "the clips are still to come";
+    EXPECT_EQ(property(bar, "Accessible.role").toInt(), static_cast<int>(QAccessible::ProgressBar));
+    view.advance(500ms);  // two clips at a time, 500 ms each
+    EXPECT_EQ(property(bar, "Accessible.name").toString(), QStringLiteral("Getting ready offline · 1 of 2"));
+    view.advance(500ms);
+    EXPECT_EQ(property(bar, "Accessible.name").toString(), QStringLiteral("Ready offline"));
+    const QQuickItem* sheet = shownOne("prescribed-exercise-sheet");
+    EXPECT_LE(bar->mapToScene({0, bar->height()}).y(), sheet->mapToScene({0, 0}).y()) << "clear of the sheet";
+}
 
 TEST_F(PrescriptionPlayerScreens, InstructionsHoldTheCountdownAndTheCuesWhileTheVideoPlaysOn) {
     openList({segment(1, "Neck", {exercise(1, "Chin Tuck"), exercise(2, "Neck Roll")})});

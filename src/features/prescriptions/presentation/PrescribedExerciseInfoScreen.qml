@@ -1,8 +1,8 @@
 import QtQuick
 import Kinora
 
-// The exercise being played, on a white sheet over the prescriptions tint: back (to the list, at
-// once), the card with the exercise's name, the sound and instructions buttons, the countdown,
+// The exercise being played, on a white sheet over the prescriptions tint (above it, how much of
+// the list is ready offline): back (to the list, at once), the card with the exercise's name, the sound and instructions buttons, the countdown,
 // the looping video and, under it, the player controls or the instructions.
 //
 // The instructions hold the countdown and the cues while the video plays on; the sound button
@@ -36,6 +36,17 @@ Rectangle {
 
     objectName: "prescribed-exercise-info"
     color: Theme.tint(Theme.prescriptions, 0.1)
+
+    // In the band above the sheet: how much of the list is ready to play offline.
+    OfflineReadinessBar {
+        objectName: "info-offline"
+        x: Theme.spacingXL
+        y: (sheet.y - height) / 2
+        width: parent.width - 2 * Theme.spacingXL
+        readiness: root.player.offline
+        accent: Theme.prescriptions
+        background: root.color
+    }
 
     Rectangle {
         id: sheet

@@ -4,30 +4,10 @@
 
 #include "features/prescriptions/presentation/controllers/prescription_audio_player_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_categories_controller.h"
+#include "features/prescriptions/presentation/controllers/prescription_playlist.h"
 
 namespace kinora {
 
-namespace {
-
-/// Every exercise of every segment, in order, each carrying its segment's id.
-std::vector<PrescribedExercise> playlistOf(Store& store) {
-    std::vector<PrescribedExercise> playlist;
-    if (!store.exists(prescriptionCategoriesControllerProvider)) {
-        return playlist;
-    }
-    const auto segments = store.read(prescriptionCategoriesControllerProvider);
-    if (const auto* list = segments.valueOrNull()) {
-        for (const BodySegmentExercise& segment : *list) {
-            for (const PrescribedExercise& exercise : segment.prescribedExecises) {
-                playlist.push_back(copyWith(
-                    exercise, [&](PrescribedExercise& entry) { entry.bodySegmentId = segment.bodySegmentId; }));
-            }
-        }
-    }
-    return playlist;
-}
-
-}  // namespace
 
 PrescriptionOverviewState PrescriptionOverviewController::build() {
     leave();
@@ -35,18 +15,17 @@ PrescriptionOverviewState PrescriptionOverviewController::build() {
     ref().onDispose([this] { leave(); });
 
     Store& store = ref().store();
-    prescribedExercises_ = playlistOf(store);
+    prescribedExercises_ = prescriptionPlaylist(store);
     const auto selection = ref().watch(selectedPrescribedExerciseIndexProvider);
     if (!selection.first || !selection.second) {
         return {PrescriptionOverviewState::unavailable{kNoSelection}};
     }
-    const auto selected = std::ranges::find_if(prescribedExercises_, [&](const PrescribedExercise& entry) {
-        return entry.bodySegmentId == *selection.first && entry.id == *selection.second;
-    });
-    if (selected == prescribedExercises_.end()) {
+    const std::optional<std::size_t> index = playlistIndexOf(prescribedExercises_, selection);
+    if (!index) {
         return {PrescriptionOverviewState::unavailable{kNotPrescribed}};
     }
-    currentIndex_ = static_cast<int>(selected - prescribedExercises_.begin());
+    const auto selected = prescribedExercises_.begin() + static_cast<std::ptrdiff_t>(*index);
+    currentIndex_ = static_cast<int>(*index);
     player_.emplace(store);
     audioHold_ = store.listen(prescriptionAudioPlayerControllerProvider, [](const auto*, const auto&) {});
 

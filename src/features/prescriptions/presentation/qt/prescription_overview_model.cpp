@@ -1,6 +1,7 @@
 #include "features/prescriptions/presentation/qt/prescription_overview_model.h"
 
 #include "features/prescriptions/presentation/controllers/prescription_overview_controller.h"
+#include "features/prescriptions/presentation/controllers/prescription_prefetch_controller.h"
 
 namespace kinora::qt {
 
@@ -41,6 +42,7 @@ void PrescriptionOverviewModel::start() {
                 assign(stateCase_, PrescriptionOverviewView::Unavailable, &PrescriptionOverviewModel::stateCaseChanged);
             });
     });
+    KINORA_BIND(offline, prescriptionPrefetchControllerProvider, &OfflineReadinessView::of);
 }
 
 void PrescriptionOverviewModel::showPrescribedExerciseInfo() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include "common/offline/qt/offline_readiness_view.h"
 #include "platform/qt/view_model.h"
 
 namespace kinora::qt {
@@ -39,6 +40,8 @@ class PrescriptionOverviewModel : public kinora::qt::ViewModel {
     KINORA_READONLY_PROPERTY(int, duration)
     /// Why nothing plays, in the `unavailable` view.
     KINORA_READONLY_PROPERTY(QString, reason)
+    /// How much of the list of exercises is ready to play offline.
+    KINORA_READONLY_PROPERTY(kinora::qt::OfflineReadinessView, offline)
 
 public:
     using ViewModel::ViewModel;

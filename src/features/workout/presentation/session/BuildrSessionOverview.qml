@@ -131,9 +131,7 @@ Rectangle {
             OfflineReadinessBar {
                 objectName: "overview-offline"
                 width: parent.width
-                text: viewModel.offlineText // qmllint disable unqualified
-                ready: viewModel.offlineReady // qmllint disable unqualified
-                total: viewModel.offlineTotal // qmllint disable unqualified
+                readiness: viewModel.offline // qmllint disable unqualified
             }
 
             Text {

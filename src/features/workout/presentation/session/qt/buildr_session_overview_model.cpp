@@ -15,12 +15,7 @@ void BuildrSessionOverviewModel::start() {
             showFacts();
         }
     });
-    observe(sessionPrefetchControllerProvider, [this](const OfflineReadiness& readiness) {
-        assign(offlineText_, QString::fromStdString(offlineReadinessText(readiness)),
-               &BuildrSessionOverviewModel::offlineTextChanged);
-        assign(offlineReady_, static_cast<int>(readiness.ready), &BuildrSessionOverviewModel::offlineReadyChanged);
-        assign(offlineTotal_, static_cast<int>(readiness.total), &BuildrSessionOverviewModel::offlineTotalChanged);
-    });
+    KINORA_BIND(offline, sessionPrefetchControllerProvider, &OfflineReadinessView::of);
     observe(totalWorkoutExercisesCountProvider, [this](std::int64_t count) {
         exerciseCount_ = count;
         showFacts();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/offline/qt/offline_readiness_view.h"
 #include "features/workout/domain/workout.h"
 #include "features/workout/presentation/session/controllers/workout_overview_rows.h"
 #include "features/workout/presentation/session/qt/workout_overview_facts_view.h"
@@ -25,11 +26,8 @@ class BuildrSessionOverviewModel : public kinora::qt::ViewModel {
     KINORA_READONLY_PROPERTY(bool, hasWorkout, false)
     KINORA_READONLY_PROPERTY(kinora::qt::WorkoutOverviewFactsView, facts)
     Q_PROPERTY(kinora::qt::RecordListModelBase* rows READ rows CONSTANT)
-    /// How much of the session is ready to play offline: "Getting ready offline · 4 of 9", and
-    /// the exercises ready and in all; an empty text while nothing is known.
-    KINORA_READONLY_PROPERTY(QString, offlineText)
-    KINORA_READONLY_PROPERTY(int, offlineReady, 0)
-    KINORA_READONLY_PROPERTY(int, offlineTotal, 0)
+    /// How much of the session is ready to play offline.
+    KINORA_READONLY_PROPERTY(kinora::qt::OfflineReadinessView, offline)
 
 public:
     using ViewModel::ViewModel;
