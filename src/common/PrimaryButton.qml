@@ -23,6 +23,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label.toUpperCase()
     Accessible.onPressAction: activate()
+    ReaderState.busy: loading
 
     function activate() {
         if (loading || !enabled)

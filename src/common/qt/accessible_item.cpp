@@ -6,6 +6,8 @@
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
+#include <algorithm>
+
 #include "common/qt/reader_state.h"
 
 namespace kinora::qt {
@@ -19,6 +21,17 @@ QPointer<QQuickItem>& lastActivated() {
 
 bool readOnlyText(QAccessible::Role role) {
     return role == QAccessible::StaticText || role == QAccessible::Heading;
+}
+
+/// A list's rows, header and footer as they lie, top to bottom and then left to right: a list
+/// makes them in no such order (its footer before its rows, a row scrolled back to last).
+QList<QQuickItem*> laidOut(QList<QQuickItem*> items) {
+    std::stable_sort(items.begin(), items.end(), [](const QQuickItem* a, const QQuickItem* b) {
+        const QPointF at = a->mapToScene(QPointF(0, 0));
+        const QPointF bt = b->mapToScene(QPointF(0, 0));
+        return at.y() != bt.y() ? at.y() < bt.y() : at.x() < bt.x();
+    });
+    return items;
 }
 
 /// Qt Quick's reading of an item, with the states it cannot express from QML.
@@ -52,6 +65,23 @@ public:
             state.busy = reader->busy();
         }
         return state;
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        if (role() != QAccessible::List) {
+            return QAccessibleQuickItem::child(index);
+        }
+        const QList<QQuickItem*> children = laidOut(childItems());
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (role() != QAccessible::List) {
+            return QAccessibleQuickItem::indexOfChild(child);
+        }
+        auto* item = child != nullptr ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
+        return item != nullptr ? static_cast<int>(laidOut(childItems()).indexOf(item)) : -1;
     }
 
     QStringList actionNames() const override {

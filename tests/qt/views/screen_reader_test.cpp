@@ -100,6 +100,34 @@ TEST(ReaderStates, FollowTheItemWhenItChanges) {
     EXPECT_EQ(statesOf(subject), "enabled,focusable,expandable,expanded");
 }
 
+TEST(ReaderStates, AListIsReadInTheOrderItsRowsLie) {
+    // A list makes its header and footer before its rows.
+    ViewHarness view;
+    QQuickItem* root = view.load(QStringLiteral(R"(
+        import QtQuick
+        ListView {
+            objectName: "list"; width: 300; height: 400
+            Accessible.role: Accessible.List; Accessible.name: "Sessions"
+            model: ["First", "Second"]
+            header: Text { text: "Heading"; Accessible.role: Accessible.Heading; Accessible.name: text }
+            footer: Text { text: "Footer"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+            delegate: Text {
+                required property string modelData
+                text: modelData; height: 40
+                Accessible.role: Accessible.Button; Accessible.name: text
+            }
+        }
+    )"));
+    ASSERT_NE(root, nullptr);
+    QAccessibleInterface* list = readerView(root);
+    QStringList read;
+    for (int i = 0; i < list->childCount(); ++i) {
+        read << list->child(i)->text(QAccessible::Name);
+        EXPECT_EQ(list->indexOfChild(list->child(i)), i);
+    }
+    EXPECT_EQ(read.join(QLatin1Char(',')).toStdString(), "Heading,First,Second,Footer");
+}
+
 // A control behind the dialog, one that is ignored already (a decoration), and a control inside.
 const char* const kScreenWithADialog = R"(
     import QtQuick

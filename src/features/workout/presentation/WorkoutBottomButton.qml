@@ -37,6 +37,7 @@ Rectangle {
         Accessible.role: Accessible.Button
         Accessible.name: root.label
         Accessible.onPressAction: root.activate()
+        ReaderState.disabled: !root.buttonEnabled
 
         Text {
             objectName: root.objectName + "-label"

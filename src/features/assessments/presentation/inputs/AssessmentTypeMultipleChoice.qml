@@ -72,6 +72,7 @@ Flickable {
 
                     Accessible.role: Accessible.Button
                     Accessible.name: label.text
+                    Accessible.checkable: true
                     Accessible.checked: chosen
                     Accessible.onPressAction: answers.choose(index)
 

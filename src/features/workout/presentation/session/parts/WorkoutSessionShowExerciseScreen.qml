@@ -126,6 +126,7 @@ Rectangle {
                 square: false
                 maxHeight: 300
                 url: root.shown.videoUrl
+                exerciseName: root.shown.exerciseName
             }
 
             InstructionsSwitch {
