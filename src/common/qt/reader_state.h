@@ -19,7 +19,7 @@ class ReaderState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ReaderState is attached to an item")
-    QML_ATTACHED(ReaderState)
+    QML_ATTACHED(kinora::qt::ReaderState)
     Q_PROPERTY(bool expandable READ expandable WRITE setExpandable NOTIFY changed)
     Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY changed)
     Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY changed)

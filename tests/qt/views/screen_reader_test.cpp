@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/qt/accessible_item.h"
 #include "view_harness.h"
 #include "view_queries.h"
 
@@ -17,10 +16,7 @@ namespace {
 
 bool ignored(QQuickItem* item) { return property(item, "Accessible.ignored").toBool(); }
 
-QAccessibleInterface* readerView(QQuickItem* item) {
-    qt::installAccessibleItems();
-    return QAccessible::queryAccessibleInterface(item);
-}
+QAccessibleInterface* readerView(QQuickItem* item) { return QAccessible::queryAccessibleInterface(item); }
 
 /// The states that the reader's view of an item holds, as AT-SPI names them, comma-separated.
 std::string statesOf(QQuickItem* item) {
@@ -166,6 +162,55 @@ TEST(ModalPopupForAReader, HidesTheScreenBehindWhileOpenAndGivesItBackOnClosing)
     view.advance(std::chrono::milliseconds(500));
     EXPECT_FALSE(ignored(behind)) << "the screen stays hidden after the dialog closed";
     EXPECT_TRUE(ignored(decoration)) << "closing gave a decoration back to the reader";
+}
+
+const char* const kScreenWithAnOpener = R"(
+    import QtQuick
+    import Kinora
+    Item {
+        property alias dialog: dialog
+        PrimaryButton { objectName: "elsewhere"; label: "Back"; y: 60 }
+        PrimaryButton { objectName: "opener"; label: "Confirm"; onTapped: dialog.open() }
+        ModalFrame {
+            id: dialog
+            accessibleName: "Complete"
+            contentItem: Item {
+                PrimaryButton { objectName: "inside"; label: "See all" }
+            }
+        }
+    }
+)";
+
+TEST(ModalPopupForAReader, GivesTheFocusBackToTheControlThatOpenedIt) {
+    struct Case {
+        const char* how;
+        bool byReader;  // else the opener has the keyboard's focus, which moves into the dialog
+    };
+    for (const Case c : {Case{"pressed by a screen reader", true}, Case{"focused from the keyboard", false}}) {
+        SCOPED_TRACE(c.how);
+        ViewHarness view;
+        QQuickItem* root = view.load(QString::fromLatin1(kScreenWithAnOpener));
+        ASSERT_NE(root, nullptr);
+        QObject* dialog = root->property("dialog").value<QObject*>();
+        QQuickItem* opener = view.find(QStringLiteral("opener"));
+        // A press from the reader elsewhere before: the focus goes to the last one only.
+        readerView(view.find(QStringLiteral("elsewhere")))->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        if (c.byReader) {
+            readerView(opener)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            opener->forceActiveFocus();
+            QMetaObject::invokeMethod(dialog, "open");
+        }
+        view.advance(std::chrono::milliseconds(500));
+        ASSERT_TRUE(dialog->property("visible").toBool());
+        if (!c.byReader) {
+            view.find(QStringLiteral("inside"))->forceActiveFocus();
+        }
+        QMetaObject::invokeMethod(dialog, "close");
+        view.advance(std::chrono::milliseconds(500));
+        EXPECT_EQ(view.window().activeFocusItem(), opener);
+    }
 }
 
 }  // namespace
