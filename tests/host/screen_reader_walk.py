@@ -425,7 +425,8 @@ WALKS = [
     ("minis", [
         ("see:~Lower Body Strength", "ready-made-workouts", [("Lower Body Strength", "Press")]),
         ("see:~GET STARTED", "workout-overview", [("GET STARTED", "Press")]),
-        ("see:~Starting in", "workout-player", []),
+        ("see:~Starting in", "workout-player", [("Next", "Press")]),
+        ("see:~Ankle Rock", "workout-player-exercise", [], {"Video of Ankle Rock": ()}),
     ]),
 ]
 
