@@ -10,6 +10,8 @@ Rectangle {
     property bool selected: false
     /// The box's height at the default text styles; a label that needs more makes it taller.
     property real minimumHeight: 0
+    /// The width of the label's longest word with the box's padding.
+    readonly property real naturalWidth: wordMetrics.advanceWidth + 2 * Theme.spacingXS + 2
 
     signal tapped()
 
@@ -43,6 +45,12 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         // Between words where it can, inside a word that is wider than the box.
         wrapMode: Text.Wrap
+    }
+
+    TextMetrics {
+        id: wordMetrics
+        font: label.font
+        text: root.text.split(/\s+/).reduce((longest, word) => word.length > longest.length ? word : longest, "")
     }
 
     InkOverlay {

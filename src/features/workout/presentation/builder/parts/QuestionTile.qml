@@ -106,7 +106,8 @@ ExpandedTile {
                     required property int index
 
                     objectName: "answer-button"
-                    width: Math.min(root.buttonSize.width, parent.width) // qmllint disable unqualified
+                    // Wider for a word that a larger style makes longer than the box, up to the row.
+                    width: Math.min(Math.max(root.buttonSize.width, naturalWidth), parent.width) // qmllint disable unqualified
                     minimumHeight: root.buttonSize.height // qmllint disable unqualified
                     text: modelData.description
                     selected: modelData.selected === true
