@@ -63,7 +63,7 @@ RoundedContainer {
                 text: root.label
                 font: Theme.titleSmall
                 color: Theme.kinoraNavy
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
 
             Text {
