@@ -64,7 +64,7 @@ RoundedContainer {
                 text: root.label
                 font: Theme.titleSmall
                 color: Theme.kinoraNavy
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
 
             Text {
