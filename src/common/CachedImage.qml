@@ -11,12 +11,18 @@ Item {
     property int fillMode: Image.PreserveAspectFit
     /// The corner radius of the frame the picture fills; square without one.
     property real radius: 0
+    /// What a screen reader calls the picture; without it the picture is not read.
+    property string accessibleName
     // Set once a picture has been loading for a while; only then does the spinner show.
     property bool slowLoading: false
 
     objectName: "cached-image"
     implicitWidth: 100
     implicitHeight: 100
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: accessibleName
+    Accessible.ignored: accessibleName === ""
 
     // The placeholder and the error mark are built only when they show: a list of pictures
     // does not lay out a hidden text and picture per row.

@@ -49,8 +49,10 @@ Item {
 
             Accessible.role: Accessible.Button
             Accessible.name: root.headerName !== "" ? root.headerName : qsTr("Tile %1").arg(root.index + 1)
-            Accessible.description: root.expanded ? qsTr("Open") : qsTr("Closed")
             Accessible.onPressAction: root.headerTapped()
+            ReaderState.disabled: !root.tileEnabled
+            ReaderState.expandable: true
+            ReaderState.expanded: root.expanded
 
             // Pressed shade: all corners round while closed, only the top ones while open.
             Rectangle {
@@ -87,7 +89,13 @@ Item {
                 }
             }
 
-            TapHandler {
+            FocusRing {
+                focusable: root.tileEnabled
+                radius: root.radius
+                onActivated: root.headerTapped()
+            }
+
+            TapTarget {
                 id: headerTap
                 enabled: root.tileEnabled
                 onTapped: root.headerTapped()

@@ -15,8 +15,8 @@ Item {
     signal tapped()
 
     objectName: "flat-text-button"
-    implicitWidth: 300
-    implicitHeight: 50
+    implicitWidth: Theme.buttonWidth
+    implicitHeight: Math.max(Theme.buttonHeight, labelText.implicitHeight + 2 * Theme.spacingS)
 
     Accessible.role: Accessible.Button
     Accessible.name: label.toUpperCase()
@@ -37,14 +37,26 @@ Item {
     }
 
     Text {
+        id: labelText
         objectName: "flat-text-button-label"
         anchors.centerIn: parent
-        text: root.label.toUpperCase()
-        font: Theme.labelLarge
+        width: Math.min(implicitWidth, parent.width - 2 * Theme.spacingL)
+        text: root.label
+        font.family: Theme.labelLarge.family
+        font.pixelSize: Theme.labelLarge.pixelSize
+        font.weight: Theme.labelLarge.weight
+        font.capitalization: Font.AllUppercase
         color: Theme.legible(root.color, root.background)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
     }
 
-    TapHandler {
+    FocusRing {
+        radius: Theme.bigRadius
+        onActivated: root.activate()
+    }
+
+    TapTarget {
         id: tap
         onTapped: root.activate()
     }

@@ -23,6 +23,9 @@ Item {
 
     objectName: "load-state-view"
 
+    Accessible.role: Accessible.Pane
+    ReaderState.busy: model.loadState === LoadState.Loading
+
     // Loaded by its URL, so that the error screen (and the imports it alone needs) is compiled
     // only when an error shows, not with every screen that loads.
     Component {

@@ -1,8 +1,9 @@
 import QtQuick
 import Kinora
 
-// The raised button of the module: 300 × 50, fully rounded, the label upper-cased in white, or in
-// black on a fill too light for white text to read (the error screen's red).
+// The raised button of the module: 300 × 50 (taller for a label that wraps under a larger text
+// style), fully rounded, the label upper-cased in white, or in black on a fill too light for
+// white text to read (the error screen's red).
 // While loading it shows a white spinner instead of the label and takes no taps; disabled, it
 // takes no taps either.
 Item {
@@ -17,12 +18,13 @@ Item {
     signal tapped()
 
     objectName: "primary-button"
-    implicitWidth: 300
-    implicitHeight: 50
+    implicitWidth: Theme.buttonWidth
+    implicitHeight: Math.max(Theme.buttonHeight, labelText.implicitHeight + 2 * Theme.spacingS)
 
     Accessible.role: Accessible.Button
     Accessible.name: label.toUpperCase()
     Accessible.onPressAction: activate()
+    ReaderState.busy: loading
 
     function activate() {
         if (loading || !enabled)
@@ -50,15 +52,19 @@ Item {
         }
 
         Text {
+            id: labelText
             objectName: "primary-button-label"
             anchors.centerIn: parent
-            width: parent.width - 32
+            width: parent.width - 2 * Theme.spacingL
             visible: !root.loading
-            text: root.label.toUpperCase()
+            text: root.label
             color: root.labelColor
-            font: Theme.labelLarge
+            font.family: Theme.labelLarge.family
+            font.pixelSize: Theme.labelLarge.pixelSize
+            font.weight: Theme.labelLarge.weight
+            font.capitalization: Font.AllUppercase
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
 
         Spinner {
@@ -76,7 +82,12 @@ Item {
         }
     }
 
-    TapHandler {
+    FocusRing {
+        radius: surface.radius
+        onActivated: root.activate()
+    }
+
+    TapTarget {
         id: tapHandler
         enabled: !root.loading && root.enabled
         onTapped: root.activate()

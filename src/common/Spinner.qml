@@ -13,6 +13,10 @@ Item {
     implicitWidth: 36
     implicitHeight: 36
 
+    Accessible.role: Accessible.Animation
+    Accessible.name: qsTr("Loading")
+    ReaderState.busy: running
+
     Shape {
         id: arc
         anchors.fill: parent

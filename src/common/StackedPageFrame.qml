@@ -35,22 +35,25 @@ Rectangle {
             color: root.sheetColor
         }
 
-        Item {
-            id: contentArea
-            anchors.fill: parent
-            anchors.topMargin: 72
-        }
-
+        // The back button comes before the content, so that a screen reader reads it first, as it
+        // is seen at the top; it is drawn above the content still.
         Item {
             y: 36
             x: Theme.spacingXL
             width: parent.width - 2 * Theme.spacingXL
             height: 72
+            z: 1
 
             CustomBackButton {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
             }
+        }
+
+        Item {
+            id: contentArea
+            anchors.fill: parent
+            anchors.topMargin: 72
         }
     }
 

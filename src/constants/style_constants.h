@@ -46,6 +46,30 @@ struct IconSizes {
     static constexpr double large = 35;
 };
 
+/// Sizes that belong to one kind of view, at the default text styles. A box that holds text is
+/// at least this high and grows with its text under a larger style.
+struct ViewSizes {
+    /// The module's raised and flat buttons.
+    static constexpr double buttonWidth = 300;
+    static constexpr double buttonHeight = 50;
+    /// The narrowest the assessment complete dialog's title card gets.
+    static constexpr double completeCardMinWidth = 220;
+    /// The room under a ready-made workout's picture in the grid, for its name.
+    static constexpr double workoutNameArea = 48;
+    /// An answer box of a multiple-choice assessment.
+    static constexpr double multipleChoiceAnswerHeight = 80;
+    /// The icon before a session builder question's type.
+    static constexpr double builderTileIcon = 28;
+    /// The answer boxes of the session builder's questions, by question.
+    static constexpr double builderAnswer = 75;
+    static constexpr double builderEquipmentWidth = 140;
+    static constexpr double builderEquipmentHeight = 40;
+    static constexpr double builderBodyAreaWidth = 350;
+    static constexpr double builderBodyAreaHeight = 53;
+    static constexpr double builderFocusWidth = 93;
+    static constexpr double builderFocusHeight = 166;
+};
+
 /// The fixed colours that the views share (the host's palette has no say in these).
 struct FixedColors {
     /// Every other panel of a list of flags.
@@ -77,6 +101,13 @@ struct FixedColors {
     static constexpr Argb shimmerHighlight = 0xFFF5F5F5;
     /// A disabled button: mid grey, so its white label keeps 4.5:1.
     static constexpr Argb disabled = 0xFF757575;
+    /// The keyboard focus ring: a dark line inside a white one, so that one of the two stands
+    /// out at 3:1 or more on any colour around the focused control.
+    static constexpr Argb focusRing = 0xFF101820;
+    static constexpr Argb focusHalo = 0xFFFFFFFF;
 };
+
+/// The least area, in units, that takes a finger's tap on a control, however small it is drawn.
+inline constexpr double kMinTouchTarget = 44;
 
 }  // namespace kinora

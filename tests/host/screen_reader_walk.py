@@ -10,7 +10,10 @@ client then walks the accessible tree over AT-SPI, prints it and holds it agains
 - a text on screen that is in no name or description of the tree;
 - a text read twice (a label inside a control of the same name);
 - while a dialog or sheet is open, anything behind it that a reader can reach;
-- a control drawn greyed that the tree reports enabled.
+- a control drawn greyed that the tree reports enabled;
+- a text or heading that takes focus (a focusable state or a SetFocus action);
+- texts read in another order than a sighted person reads them, top to bottom;
+- a control read without the state it shows (an answer open and chosen, an assessment done).
 
 It moves on from screen to screen by AT-SPI actions alone, as a reader's user does.
 
@@ -265,9 +268,42 @@ def printed(nodes):
     return "\n".join(lines)
 
 
-# What Qt 6.4's accessibility bridge cannot express from QML: a text is always focusable, and an
-# item has no disabled state. These are printed as limits, not counted as faults.
-QT_LIMITS = ("takes focus", "looks disabled")
+# Texts whose tops lie closer than this are on one line: either may be read first.
+SAME_LINE_PX = 12
+TEXT_ROLES = ("label", "heading")
+
+
+def read_at(words, said, start=0):
+    """Where in the reader's order (an index into `said`, from `start` on) the text is read, or None."""
+    shape = CLOCK_DIGIT.sub("#", words) if CLOCK.fullmatch(words) else None
+    for index in range(start, len(said)):
+        if words in said[index] or (shape is not None and shape in CLOCK_DIGIT.sub("#", said[index])):
+            return index
+    return None
+
+
+def order_problems(shown_texts, said):
+    """The first text that a reader meets before one a sighted person sees above it.
+
+    The texts are followed through what the reader says, top to bottom: each must be said after
+    the texts of the lines above it (a short text may also be said earlier, as part of a name).
+    Texts on one line may be read in either order."""
+    cursor = 0
+    line_start = 0
+    line_y = None
+    previous = None
+    for text in shown_texts:
+        words = folded(text["text"])
+        if read_at(words, said) is None:
+            continue  # missing altogether: a fault of its own
+        if line_y is None or text["y"] - line_y > SAME_LINE_PX:
+            line_start, line_y = cursor, text["y"]
+        at = read_at(words, said, line_start)
+        if at is None:
+            return [f'"{text["text"]}" is read before "{previous["text"]}", which is above it']
+        cursor = max(cursor, at)
+        previous = text
+    return []
 
 
 def problems(nodes, shown):
@@ -279,8 +315,8 @@ def problems(nodes, shown):
             found.append(f'a showing {n["role"]} has no name')
         if n["role"] == "label" and not n["name"].strip():
             found.append("a showing label reads nothing")
-        if n["role"] == "label" and "SetFocus" in n["actions"]:
-            found.append(f'the label "{n["name"]}" takes focus')
+        if n["role"] in TEXT_ROLES and ("SetFocus" in n["actions"] or "focusable" in n["states"]):
+            found.append(f'the {n["role"]} "{n["name"]}" takes focus')
         named_above = next((nodes[i] for i in reversed(n["path"]) if nodes[i]["name"].strip()), None)
         if n["role"] == "label" and named_above is not None and folded(named_above["name"]) == folded(n["name"]) \
                 and named_above["role"] not in ("frame", "application"):
@@ -300,16 +336,14 @@ def problems(nodes, shown):
             reachable = [n for i, n in enumerate(nodes) if "showing" in n["states"]
                          and (i in inside or inside.intersection(n["path"]))]
 
-    said = [folded(n["name"]) for n in reachable] + [folded(n["description"]) for n in reachable]
-    said_shapes = [CLOCK_DIGIT.sub("#", words) for words in said]
-    for text in shown["texts"]:
-        if shown["modal"] and not text["modal"]:
-            continue
-        words = folded(text["text"])
-        # A clock moves on between the host's look and the reader's: its shape must be there.
-        ticking = CLOCK.fullmatch(words) and any(CLOCK_DIGIT.sub("#", words) in shape for shape in said_shapes)
-        if not ticking and not any(words in line for line in said):
+    # What a reader says, in the order it says it: each node's name, then its description. A clock
+    # moves on between the host's look and the reader's, so a clock is matched by its shape.
+    said = [folded(part) for n in reachable for part in (n["name"], n["description"])]
+    readable = [text for text in shown["texts"] if text["modal"] or not shown["modal"]]
+    for text in readable:
+        if read_at(folded(text["text"]), said) is None:
             found.append(f'the text "{text["text"]}" is not in the tree')
+    found += order_problems(readable, said)
 
     if shown["greyed"] is None:
         found.append("the host could not tell which controls are drawn greyed")
@@ -370,16 +404,20 @@ class Visit:
 
 
 # Each walk: the host's start page and, per screen, how the tour knows it is there (a see: step),
-# the screen's name, and the actions a reader's user then takes (the name of a control and its
-# action) to reach the next one.
+# the screen's name, the actions a reader's user then takes (the name of a control and its
+# action) to reach the next one, and the states that named nodes must be read with there (a
+# state after "!" must be absent).
 WALKS = [
     ("assessments", [
         ("see:~0/10 complete", "assessments-list", [("Toe Touch", "Press")]),
-        ("see:~Input score", "assessment-preview", [("Input score", "Press")]),
-        ("see:confirm-button", "confirm-screen", [("Mid-shin", "Press")]),
-        ("see:~Mid-shin", "confirm-screen-answered", [("CONFIRM", "Press")]),
+        ("see:~Input score", "assessment-preview", [("Input score", "Press")], {"Video of Toe Touch": ()}),
+        ("see:confirm-button", "confirm-screen", [("Mid-shin", "Press")],
+         {"Mid-shin": ("expandable", "!expanded", "!checked"), "CONFIRM": ("!enabled",)}),
+        ("see:~Mid-shin", "confirm-screen-answered", [("CONFIRM", "Press")],
+         {"Mid-shin": ("expandable", "expanded", "checked"), "Picture of Mid-shin": ()}),
         ("see:~See all", "complete-dialog", [("See all", "Press")]),
-        ("see:~1/10 complete", "assessments-list-after", []),
+        ("see:~1/10 complete", "assessments-list-after", [],
+         {"Toe Touch": ("description:Completed",)}),
     ]),
     ("directory", [
         ("see:directory-assessments", "directory", []),
@@ -387,21 +425,41 @@ WALKS = [
     ("minis", [
         ("see:~Lower Body Strength", "ready-made-workouts", [("Lower Body Strength", "Press")]),
         ("see:~GET STARTED", "workout-overview", [("GET STARTED", "Press")]),
-        ("see:~Starting in", "workout-player", []),
+        ("see:~Starting in", "workout-player", [("Next", "Press")]),
+        ("see:~Ankle Rock", "workout-player-exercise", [], {"Video of Ankle Rock": ()}),
     ]),
 ]
 
 
+def state_problems(nodes, expected):
+    """The named nodes missing from the screen or read without (or with) the states expected."""
+    found = []
+    for name, states in expected.items():
+        matches = [n for n in showing(nodes) if folded(n["name"]) == folded(name)]
+        if not matches:
+            found.append(f'no showing node is called "{name}"')
+        for state in states:
+            if state.startswith("description:"):
+                wanted = state.split(":", 1)[1]
+                ok = any(folded(wanted) in folded(n["description"]) for n in matches)
+            elif state.startswith("!"):
+                ok = all(state[1:] not in n["states"] for n in matches)
+            else:
+                ok = any(state in n["states"] for n in matches)
+            if matches and not ok:
+                found.append(f'"{name}" is not read as {state}')
+    return found
+
+
 def walk(session, children, reader, host_exe, tree_dir, start_page, screens):
     tour = []
-    for see, name, _ in screens:
+    for see, name, *_ in screens:
         tour += [see, "wait:800", "inspect:" + name]
     tour.append("quit")
     visit = Visit(session, children, host_exe, tree_dir, start_page, tour)
     app = None
     found = []
-    limits = []
-    for _, name, actions in screens:
+    for _, name, actions, *expected in screens:
         shown = visit.screen(name)
         app = app or reader.application(visit.host.pid)
         nodes = reader.tree(app)
@@ -412,15 +470,12 @@ def walk(session, children, reader, host_exe, tree_dir, start_page, screens):
                 out.write(text + "\n")
             with open(os.path.join(tree_dir, name + ".shown.json"), "w") as out:
                 json.dump(shown, out, indent=1)
-        for problem in problems(nodes, shown):
-            limit = any(words in problem for words in QT_LIMITS)
-            (limits if limit else found).append(f"{name}: {problem}")
+        found += [f"{name}: {problem}" for problem in problems(nodes, shown)]
+        found += [f"{name}: {problem}" for problem in state_problems(nodes, expected[0] if expected else {})]
         for control, action in actions:
             reader.press(app, control, action)
         visit.release(name)
     visit.finish()
-    for limit in limits:
-        print("LIMIT " + limit)
     return found
 
 

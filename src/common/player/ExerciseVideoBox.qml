@@ -9,6 +9,8 @@ Item {
     id: root
 
     property string url
+    /// The exercise shown, which names the video to a screen reader.
+    property string exerciseName
     property bool square: true
     property real maxHeight: 375
     readonly property real inset: Theme.spacingS
@@ -23,7 +25,7 @@ Item {
     implicitHeight: frame.height
 
     Accessible.role: Accessible.Animation
-    Accessible.name: "Exercise video"
+    Accessible.name: exerciseName !== "" ? qsTr("Video of %1").arg(exerciseName) : qsTr("Exercise video")
 
     Rectangle {
         id: frame

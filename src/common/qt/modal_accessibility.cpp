@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 
+#include "common/qt/accessible_item.h"
+
 namespace kinora::qt {
 
 namespace {
@@ -47,9 +49,11 @@ void ModalAccessibility::setActive(bool active) {
     }
     active_ = active;
     if (active_) {
+        rememberOpener();
         hideBackground();
     } else {
         restoreBackground();
+        returnFocus();
     }
     emit activeChanged();
 }
@@ -71,6 +75,32 @@ void ModalAccessibility::namePopup() {
     if (QObject* attached = accessibleAttached(*popupAround(content_))) {
         attached->setProperty("name", name_);
     }
+}
+
+void ModalAccessibility::rememberOpener() {
+    opener_ = nullptr;
+    QQuickWindow* window = content_ != nullptr ? content_->window() : nullptr;
+    if (window == nullptr) {
+        return;
+    }
+    const QQuickItem* popup = popupAround(content_);
+    const auto outside = [&](QQuickItem* item) {
+        return item != nullptr && item != window->contentItem() && item->window() == window && item->isVisible() &&
+               !popup->isAncestorOf(item) && item != popup;
+    };
+    if (QQuickItem* focused = window->activeFocusItem(); outside(focused)) {
+        opener_ = focused;
+    } else if (QQuickItem* pressed = lastItemActivatedByReader(); outside(pressed)) {
+        opener_ = pressed;
+    }
+}
+
+void ModalAccessibility::returnFocus() {
+    // After the popup's own hand-back, which gives the focus to the window as a whole.
+    if (opener_ != nullptr && opener_->isVisible() && opener_->window() != nullptr) {
+        opener_->forceActiveFocus(Qt::PopupFocusReason);
+    }
+    opener_ = nullptr;
 }
 
 void ModalAccessibility::hideBackground() {

@@ -13,7 +13,8 @@ namespace kinora::qt {
 /// `active`, every accessible item of the window outside `content` is ignored by assistive
 /// technology, and each is given back when the popup closes (or this goes). Qt Quick reads the
 /// children of an ignored item still, so each control and text is ignored itself, not a parent.
-/// The popup is announced as a dialog called `name`.
+/// The popup is announced as a dialog called `name`. When it closes, the focus goes back to the
+/// control that opened it: the one that had the focus, or else the one a screen reader pressed.
 class ModalAccessibility : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,12 +42,16 @@ private:
     void hideBackground();
     void restoreBackground();
     void namePopup();
+    void rememberOpener();
+    void returnFocus();
 
     QPointer<QQuickItem> content_;
     bool active_ = false;
     QString name_;
     /// The attached accessibility objects this ignored, to give back.
     std::vector<QPointer<QObject>> hidden_;
+    /// The control to give the focus back to on closing.
+    QPointer<QQuickItem> opener_;
 };
 
 }  // namespace kinora::qt

@@ -13,6 +13,8 @@ Item {
     property real radius: 0
     /// What lies around the video: its rounded corners show this colour.
     property color cornerColor: Theme.surfaceColor
+    /// What a screen reader calls the video ("Video of Toe Touch"); without it the view is not read.
+    property string accessibleName
     readonly property int status: player.loadState
     /// The video's width over its height once its player knows it, else 0.
     readonly property real aspectRatio: player.loadState === LoadState.Data ? player.aspectRatio : 0
@@ -20,6 +22,10 @@ Item {
     objectName: "cached-video-player-view"
     implicitWidth: 375
     implicitHeight: 375
+
+    Accessible.role: Accessible.Animation
+    Accessible.name: accessibleName
+    Accessible.ignored: accessibleName === ""
 
     VideoPlayerViewModel {
         id: player

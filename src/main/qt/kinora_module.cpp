@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/qt/accessible_item.h"
 #include "common/qt/cached_image_provider.h"
 #include "common/qt/view_support.h"
 #include "common/video/qt/module_video_service.h"
@@ -95,6 +96,7 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     }();
     (void)registered;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    qt::installAccessibleItems();
 
     store_ = std::make_unique<Store>(loop_, platformOverrides(*this, loop_, link_, network_, audioLog_));
     store_->read(orientationProvider)->lockPortraitUp();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QSizeF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -99,6 +100,9 @@ class ThemeModel : public kinora::qt::ViewModel {
     KINORA_CONSTANT_PROPERTY(QColor, shimmerBaseColor, QColor::fromRgba(FixedColors::shimmerBase))
     KINORA_CONSTANT_PROPERTY(QColor, shimmerHighlightColor, QColor::fromRgba(FixedColors::shimmerHighlight))
     KINORA_CONSTANT_PROPERTY(QColor, disabledColor, QColor::fromRgba(FixedColors::disabled))
+    KINORA_CONSTANT_PROPERTY(QColor, focusRingColor, QColor::fromRgba(FixedColors::focusRing))
+    KINORA_CONSTANT_PROPERTY(QColor, focusHaloColor, QColor::fromRgba(FixedColors::focusHalo))
+    KINORA_CONSTANT_PROPERTY(qreal, touchTargetSize, kMinTouchTarget)
     // The spacing scale.
     KINORA_CONSTANT_PROPERTY(qreal, spacingXS, Spacing::xs)
     KINORA_CONSTANT_PROPERTY(qreal, spacingS, Spacing::s)
@@ -114,6 +118,28 @@ class ThemeModel : public kinora::qt::ViewModel {
     KINORA_CONSTANT_PROPERTY(qreal, iconSizeS, IconSizes::small)
     KINORA_CONSTANT_PROPERTY(qreal, iconSizeM, IconSizes::medium)
     KINORA_CONSTANT_PROPERTY(qreal, iconSizeL, IconSizes::large)
+    // Sizes of one kind of view (ViewSizes): the size at the default text styles, a minimum
+    // for a box that holds text.
+    /// The module's buttons (300 x 50) unless their screen sizes them.
+    KINORA_CONSTANT_PROPERTY(qreal, buttonWidth, ViewSizes::buttonWidth)
+    KINORA_CONSTANT_PROPERTY(qreal, buttonHeight, ViewSizes::buttonHeight)
+    /// The narrowest the assessment complete dialog's title card gets (220).
+    KINORA_CONSTANT_PROPERTY(qreal, completeCardMinWidth, ViewSizes::completeCardMinWidth)
+    /// The room under a ready-made workout's picture in the grid, for its name (48).
+    KINORA_CONSTANT_PROPERTY(qreal, workoutNameArea, ViewSizes::workoutNameArea)
+    /// An answer box of a multiple-choice assessment (80 high).
+    KINORA_CONSTANT_PROPERTY(qreal, multipleChoiceAnswerHeight, ViewSizes::multipleChoiceAnswerHeight)
+    /// The icon before a session builder question's type (28).
+    KINORA_CONSTANT_PROPERTY(qreal, builderTileIconSize, ViewSizes::builderTileIcon)
+    /// A session builder answer: time 75 x 75, equipment 140 x 40, body area 350 x 53 (no wider
+    /// than the tile), focus 93 x 166.
+    KINORA_CONSTANT_PROPERTY(QSizeF, builderAnswerSize, QSizeF(ViewSizes::builderAnswer, ViewSizes::builderAnswer))
+    KINORA_CONSTANT_PROPERTY(QSizeF, builderEquipmentAnswerSize,
+                             QSizeF(ViewSizes::builderEquipmentWidth, ViewSizes::builderEquipmentHeight))
+    KINORA_CONSTANT_PROPERTY(QSizeF, builderBodyAreaAnswerSize,
+                             QSizeF(ViewSizes::builderBodyAreaWidth, ViewSizes::builderBodyAreaHeight))
+    KINORA_CONSTANT_PROPERTY(QSizeF, builderFocusAnswerSize,
+                             QSizeF(ViewSizes::builderFocusWidth, ViewSizes::builderFocusHeight))
 
 public:
     static ThemeModel* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);

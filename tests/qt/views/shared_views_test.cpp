@@ -13,16 +13,12 @@
 #include "navigation/router_provider.h"
 #include "ports/port_providers.h"
 #include "view_harness.h"
+#include "view_queries.h"
 
 using namespace std::chrono_literals;
 
 namespace kinora::testing {
 namespace {
-
-QVariant property(QObject* object, const char* name) {
-    // Attached properties ("Accessible.name") resolve in the object's own context.
-    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
-}
 
 /// Collects the warnings that the module's own QML files raise while a test runs.
 class QmlWarnings {
@@ -99,7 +95,7 @@ TEST(PrimaryButtonView, ShowsTheLabelUpperCasedAndIgnoresTapsWhileLoading) {
     QQuickItem* button = view.find(QStringLiteral("primary-button"));
     QQuickItem* label = view.find(QStringLiteral("primary-button-label"));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(property(label, "text").toString(), QStringLiteral("CONFIRM"));
+    EXPECT_EQ(textOf(label), QStringLiteral("CONFIRM"));
     EXPECT_EQ(property(button, "Accessible.name").toString(), QStringLiteral("CONFIRM"));
     EXPECT_DOUBLE_EQ(button->width(), 300);
     EXPECT_DOUBLE_EQ(button->height(), 50);

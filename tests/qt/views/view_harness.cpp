@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "common/qt/accessible_item.h"
 #include "common/qt/view_support.h"
 #include "platform/qt/view_model.h"
 
@@ -44,6 +45,8 @@ ViewHarness::ViewHarness(std::vector<Override> overrides, QSize windowSize)
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     qt::attachStore(*engine_, *store_);
     qt::installViewSupport(*engine_);
+    // As the module does at start-up, before any item is read.
+    qt::installAccessibleItems();
     window_->setColor(Qt::white);
     window_->resize(windowSize);
     window_->show();

@@ -3,6 +3,7 @@
 // Questions the view tests ask of the items on screen.
 
 #include <QAccessible>
+#include <QFont>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -20,8 +21,15 @@ inline QVariant property(QObject* object, const char* name) {
     return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
 }
 
+/// The text as a reader sees it: upper-cased where the font shows it so.
 inline QString textOf(QQuickItem* item) {
-    return item ? property(item, "text").toString() : QStringLiteral("<missing>");
+    if (item == nullptr) {
+        return QStringLiteral("<missing>");
+    }
+    const QString text = property(item, "text").toString();
+    const QVariant font = property(item, "font");
+    return font.canConvert<QFont>() && font.value<QFont>().capitalization() == QFont::AllUppercase ? text.toUpper()
+                                                                                                  : text;
 }
 
 inline bool takesTaps(const QQuickItem* item) {

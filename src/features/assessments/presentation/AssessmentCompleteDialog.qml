@@ -21,7 +21,7 @@ ModalFrame {
     signal secondaryTapped()
 
     accessibleName: heading
-    closePolicy: Popup.CloseOnEscape
+    closePolicy: Popup.NoAutoClose
 
     contentItem: Item { // qmllint disable deferred-property-id
         objectName: "assessment-complete-dialog"
@@ -38,8 +38,8 @@ ModalFrame {
                 id: card
                 anchors.top: parent.top
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(column.width, Math.max(texts.implicitWidth + 48, 220))
-                height: texts.implicitHeight + 32
+                width: Math.min(column.width, Math.max(texts.implicitWidth + 2 * Theme.spacingXL, Theme.completeCardMinWidth))
+                height: texts.implicitHeight + 2 * Theme.spacingL
 
                 Column {
                     id: texts
@@ -51,6 +51,9 @@ ModalFrame {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, column.width - 2 * Theme.spacingXL)
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
                         text: root.title.toUpperCase()
                         font: Theme.labelSmall
                         color: Theme.legible(Theme.assessments, card.color)
@@ -59,6 +62,9 @@ ModalFrame {
                     Text {
                         objectName: "assessment-complete-dialog-heading"
                         anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, column.width - 2 * Theme.spacingXL)
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
                         text: root.heading
                         font: Theme.headlineLarge
                         color: Theme.legible(Theme.kinoraNavy, card.color)

@@ -48,7 +48,8 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, frame.headerMaxWidth - 40)
                 text: model.label.toUpperCase()
-                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 font: Theme.labelSmall
                 color: Theme.assessments
             }

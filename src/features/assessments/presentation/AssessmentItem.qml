@@ -16,7 +16,8 @@ RoundedContainer {
     radius: Theme.smallRadius
     implicitHeight: thumbnailPart.width > 0 ? Math.max(thumbnailPart.width, texts.implicitHeight) + 24 : 100
     Accessible.name: label
-    Accessible.description: description
+    // The tick of an answered assessment is read before its description.
+    Accessible.description: hasUserData ? qsTr("Completed. %1").arg(description) : description
 
     Row {
         id: parts
@@ -63,7 +64,7 @@ RoundedContainer {
                 text: root.label
                 font: Theme.titleSmall
                 color: Theme.kinoraNavy
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
 
             Text {

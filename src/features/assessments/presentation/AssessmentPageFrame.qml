@@ -26,18 +26,22 @@ Rectangle {
         color: Theme.surfaceColor
     }
 
-    Item {
-        id: contentArea
-        anchors.fill: parent
-        anchors.topMargin: root.contentTop
-    }
-
+    // The header comes before the content and the back button before the title, so that a screen
+    // reader reads them as they are seen; drawn above the content still.
     Item {
         id: headerRow
         x: Theme.spacingXL
         y: 36
+        z: 1
         width: parent.width - 2 * Theme.spacingXL
         height: 72
+
+        CustomBackButton {
+            id: backButton
+            z: 1
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+        }
 
         Item {
             id: headerArea
@@ -45,11 +49,11 @@ Rectangle {
             width: childrenRect.width
             height: childrenRect.height
         }
+    }
 
-        CustomBackButton {
-            id: backButton
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-        }
+    Item {
+        id: contentArea
+        anchors.fill: parent
+        anchors.topMargin: root.contentTop
     }
 }

@@ -61,6 +61,7 @@ AssessmentPageFrame {
             // The same full-width video box as on the other screens, smaller only on short ones.
             Layout.preferredHeight: Math.min(implicitHeight, Math.max(root.height * 0.45, 200))
             url: root.assessment.assessmentVideo || ""
+            accessibleName: qsTr("Video of %1").arg(root.assessment.label || "")
         }
 
         Flickable {

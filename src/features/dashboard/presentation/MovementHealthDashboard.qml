@@ -53,8 +53,8 @@ Rectangle {
                     anchors.right: close.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Movement\nHealth Dashboard"
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
+                    // Two lines at the default styles; a larger style wraps it rather than cut it.
+                    wrapMode: Text.Wrap
                     font: Theme.titleMedium
                     color: Theme.kinoraNavy
                     Accessible.role: Accessible.Heading

@@ -165,6 +165,7 @@ Rectangle {
                 square: false
                 maxHeight: Math.min(parent.height - 2 * Theme.spacingS, 375)
                 url: root.player.exerciseVideo
+                exerciseName: root.player.exerciseName
             }
         }
 

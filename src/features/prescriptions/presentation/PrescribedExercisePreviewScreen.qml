@@ -58,6 +58,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 320)
             url: root.player.exerciseVideo
+            exerciseName: root.player.exerciseName
         }
     }
 

@@ -37,6 +37,7 @@ Rectangle {
         Accessible.role: Accessible.Button
         Accessible.name: root.label
         Accessible.onPressAction: root.activate()
+        ReaderState.disabled: !root.buttonEnabled
 
         Text {
             objectName: root.objectName + "-label"
@@ -50,7 +51,13 @@ Rectangle {
             handler: tap
         }
 
-        TapHandler {
+        FocusRing {
+            focusable: root.buttonEnabled
+            radius: height / 2
+            onActivated: root.activate()
+        }
+
+        TapTarget {
             id: tap
             enabled: root.buttonEnabled
             onTapped: root.activate()

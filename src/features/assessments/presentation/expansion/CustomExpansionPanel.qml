@@ -69,6 +69,11 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: root.headerText(headerLoader.item) || "panel " + root.index
             Accessible.onPressAction: root.headerTapped(root.index, root.isExpanded)
+            // The open panel is the chosen one.
+            Accessible.checkable: true
+            Accessible.checked: root.isExpanded
+            ReaderState.expandable: true
+            ReaderState.expanded: root.isExpanded
 
             // The touch feedback: rounded like the card, with square lower corners while the body
             // is open below.
@@ -148,7 +153,12 @@ Item {
                 }
             }
 
-            TapHandler {
+            FocusRing {
+                radius: root.radius
+                onActivated: root.headerTapped(root.index, root.isExpanded)
+            }
+
+            TapTarget {
                 id: tap
                 onTapped: root.headerTapped(root.index, root.isExpanded)
             }

@@ -81,6 +81,7 @@ Flickable {
                     anchors.fill: parent
                     anchors.margins: Theme.spacingS
                     url: answers.images[parent.panelIndex] || "" // qmllint disable unqualified
+                    accessibleName: qsTr("Picture of %1").arg(answers.values.get(parent.panelIndex).description || "") // qmllint disable unqualified
                 }
             }
         }

@@ -63,7 +63,7 @@ Flickable {
 
                     objectName: "multiple-choice-button"
                     width: (grid.width - grid.columnSpacing) / 2
-                    height: 80
+                    height: Math.max(Theme.multipleChoiceAnswerHeight, label.implicitHeight + 2 * Theme.spacingS)
                     radius: Theme.bigRadius
                     color: chosen ? Theme.tint(Theme.assessments, 0.1) : Theme.surfaceColor
                     // The outline gives every answer a visible button shape (3:1 on white).
@@ -72,6 +72,7 @@ Flickable {
 
                     Accessible.role: Accessible.Button
                     Accessible.name: label.text
+                    Accessible.checkable: true
                     Accessible.checked: chosen
                     Accessible.onPressAction: answers.choose(index)
 
@@ -88,16 +89,19 @@ Flickable {
                         text: choice.description
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        wrapMode: Text.WordWrap
-                        elide: Text.ElideRight
-                        maximumLineCount: 3
+                        wrapMode: Text.Wrap
                         font.family: Theme.labelLarge.family
                         font.pixelSize: Theme.labelLarge.pixelSize
                         font.weight: choice.chosen ? Font.Bold : Font.Normal
                         color: Theme.legible(choice.chosen ? Theme.kinoraNavy : Theme.kinoraBlack, Theme.surfaceColor)
                     }
 
-                    TapHandler {
+                    FocusRing {
+                        radius: Theme.bigRadius
+                        onActivated: answers.choose(choice.index)
+                    }
+
+                    TapTarget {
                         id: tap
                         onTapped: answers.choose(choice.index)
                     }

@@ -10,44 +10,59 @@ ExpandedTile {
     property var questions: []
     readonly property var question: index < questions.length ? questions[index] : ({})
     readonly property var answers: question.answers || []
-    readonly property size buttonSize: question.type === "Equipment" ? Qt.size(140, 40)
-        : question.type === "Body Area" ? Qt.size(350, 53)
-        : question.type === "Focus" ? Qt.size(93, 166) : Qt.size(75, 75)
+    readonly property size buttonSize: question.type === "Equipment" ? Theme.builderEquipmentAnswerSize
+        : question.type === "Body Area" ? Theme.builderBodyAreaAnswerSize
+        : question.type === "Focus" ? Theme.builderFocusAnswerSize : Theme.builderAnswerSize
 
     signal answerTapped(int questionIndex, int answerIndex)
 
     tileEnabled: question.enabled === true
     headerName: question.type || ""
 
-    title: RowLayout {
-        spacing: 12
+    // The chosen answers sit beside the type while both fit on the line (one line per answer),
+    // and under it when they do not, so an answer never wraps into what reads as two.
+    title: GridLayout {
+        id: header
+
+        readonly property bool sideBySide: typeText.implicitWidth + summaryText.implicitWidth + Theme.builderTileIconSize
+                                           + 2 * columnSpacing <= width
+
+        columns: sideBySide ? 3 : 2
+        columnSpacing: Theme.spacingM
+        rowSpacing: Theme.spacingXS
 
         SvgIcon {
-            Layout.preferredWidth: 28
-            Layout.preferredHeight: 28
+            Layout.preferredWidth: Theme.builderTileIconSize
+            Layout.preferredHeight: Theme.builderTileIconSize
             Layout.alignment: Qt.AlignTop
+            Layout.rowSpan: header.sideBySide ? 1 : 2
             path: root.question.icon || "" // qmllint disable unqualified
         }
 
         Text {
+            id: typeText
             objectName: "question-tile-title"
             Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: !header.sideBySide
             text: root.question.type || "" // qmllint disable unqualified
             font: Theme.titleLarge
             color: Theme.headingColor
+            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
 
         Text {
+            id: summaryText
             objectName: "question-tile-summary"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop | Qt.AlignRight
             text: root.question.answersSelected || "" // qmllint disable unqualified
+            visible: text !== ""
             font: Theme.bodyMedium
             color: Theme.textColor
-            horizontalAlignment: Text.AlignRight
-            wrapMode: Text.WordWrap
+            horizontalAlignment: header.sideBySide ? Text.AlignRight : Text.AlignLeft
+            wrapMode: Text.Wrap
         }
     }
 
@@ -91,8 +106,9 @@ ExpandedTile {
                     required property int index
 
                     objectName: "answer-button"
-                    width: Math.min(root.buttonSize.width, parent.width) // qmllint disable unqualified
-                    height: root.buttonSize.height // qmllint disable unqualified
+                    // Wider for a word that a larger style makes longer than the box, up to the row.
+                    width: Math.min(Math.max(root.buttonSize.width, naturalWidth), parent.width) // qmllint disable unqualified
+                    minimumHeight: root.buttonSize.height // qmllint disable unqualified
                     text: modelData.description
                     selected: modelData.selected === true
                     onTapped: root.answerTapped(root.index, index) // qmllint disable unqualified

@@ -74,11 +74,17 @@ WorkoutPregeneratedFrame {
         GridView {
             id: grid
             objectName: "workouts-section"
+
+            FontMetrics {
+                id: nameMetrics
+                font: Theme.bodyMedium
+            }
             leftMargin: Theme.spacingL
             rightMargin: Theme.spacingL
             bottomMargin: Theme.spacingXL
             cellWidth: Math.floor((width - 2 * Theme.spacingL) / 2)
-            cellHeight: cellWidth + 48
+            // Room under the picture for a name of two lines, at any text style.
+            cellHeight: cellWidth + Math.max(Theme.workoutNameArea, Theme.spacingS + 2 * nameMetrics.height + Theme.spacingS)
             boundsBehavior: Flickable.DragAndOvershootBounds
             model: root.workouts // qmllint disable unqualified
             reuseItems: true

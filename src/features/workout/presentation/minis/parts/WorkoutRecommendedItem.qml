@@ -82,6 +82,7 @@ RoundedContainer {
         }
 
         Text {
+            objectName: "workout-recommended-description"
             width: parent.width
             text: root.summary
             font: Theme.bodyMedium

@@ -35,6 +35,6 @@ Item {
         text: root.text
         font: root.largeText ? Theme.bodyLarge : Theme.bodyMedium
         color: root.color
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
     }
 }

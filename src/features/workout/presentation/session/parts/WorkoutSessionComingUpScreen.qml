@@ -52,6 +52,7 @@ LeadInFrame {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, 300)
             url: root.shown.videoUrl
+            exerciseName: root.shown.exerciseName
         }
     }
 }
