@@ -60,3 +60,8 @@ target_compile_features(kinora_module PUBLIC cxx_std_17)
 # package's configuration).
 set_property(TARGET kinora_module PROPERTY KINORA_QT_COMPONENTS ${kinora_qt_components})
 add_library(Kinora::Module ALIAS kinora_module)
+
+# The QML item over the shared library (a static host registers nothing by import path).
+if(KINORA_MODULE_SHARED)
+    include(${PROJECT_SOURCE_DIR}/cmake/qml_item.cmake)
+endif()
