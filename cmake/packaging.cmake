@@ -1,5 +1,7 @@
-# One Debian package of the module, its CMake package, the demo host and the sample backend:
-#   cmake --build build && cd build && cpack -G DEB
+# One Debian package of everything for the arm64 cross build (scripts/cross-arm64):
+#   cmake --build build/arm64 && cd build/arm64 && cpack -G DEB
+# The machine's own packages, split as Debian splits a library, come from debian/ through
+# dpkg-buildpackage; this one stays until the cross build makes those too.
 # dpkg-shlibdeps finds the libraries the programs link; the QML modules the views import, the
 # media and SQL plug-ins are loaded at run time, so they are declared here.
 set(CPACK_PACKAGE_NAME kinora-module)

@@ -1,6 +1,7 @@
 #include "host/host_config.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -47,7 +48,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "A host application that embeds the Kinora Module in a phone-sized window, sends it the "
         "\"getResult\" configuration and prints every \"receiveResult\" JSON on standard output."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption config(QStringLiteral("config"),
                                     QStringLiteral("JSON file with the configuration (flags override it)."),
@@ -85,6 +86,13 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
     parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
                        fontFamily, colors, textStyles, categories, stdio, allowCleartext, screenshots, exitAfter, firstFrame, shownFrame, tour, logAudio, size});
+    // Without an application object Qt's help text calls the program "<executable_name>".
+    if (parser.parse(arguments) && parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                         QCoreApplication::applicationName())),
+                   stdout);
+        std::exit(0);
+    }
     parser.process(arguments);
 
     HostOptions options;

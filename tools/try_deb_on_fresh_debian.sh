@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# Installs a kinora-module .deb into a fresh Debian 12 (minbase) made with debootstrap, then runs
-# the sample backend and the demo host there under Xvfb and copies their screenshots out. Shows
-# what the package pulls in on a machine that has nothing. Needs root and Debian's mirror.
-#   tools/try_deb_on_fresh_debian.sh build/release/kinora-module_0.1.0_amd64.deb [root-dir] [out-dir]
+# Installs the module's run-time Debian packages (the library, the demo host and the sample
+# backend, as dpkg-buildpackage -b wrote them into FOLDER) into a fresh Debian 12 (minbase) made
+# with debootstrap, then runs the sample backend and the demo host there under Xvfb and copies
+# their screenshots out. Shows what the packages pull in on a machine that has nothing. Needs root
+# and Debian's mirror.
+#   tools/try_deb_on_fresh_debian.sh .. [root-dir] [out-dir]
 set -euo pipefail
-deb=$(realpath "$1")
+folder=$(realpath "$1")
 root=${2:-/var/tmp/kinora-fresh-bookworm}
 out=${3:-out/fresh-debian}
+debs=()
+for package in libkinora-module0.1 kinora-demo-host kinora-sample-backend; do
+    deb=$(ls "$folder/${package}"_*.deb 2>/dev/null | head -n 1)
+    [[ -n "$deb" ]] || { echo "no $package package in $folder" >&2; exit 1; }
+    debs+=("$deb")
+done
 command -v debootstrap >/dev/null || apt-get install -y debootstrap
 [[ -d "$root/etc" ]] || debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
 trap 'umount "$root/proc" 2>/dev/null || true' EXIT
-cp "$deb" "$root/tmp/kinora-module.deb"
-chroot "$root" bash -c 'apt-get update -qq && apt-get install -y ./tmp/kinora-module.deb xvfb xauth' \
+rm -rf "$root/tmp/kinora-debs" && mkdir -p "$root/tmp/kinora-debs"
+cp "${debs[@]}" "$root/tmp/kinora-debs/"
+chroot "$root" bash -c 'apt-get update -qq && apt-get install -y /tmp/kinora-debs/*.deb xvfb xauth' \
     | grep -E 'newly installed|Need to get|After this operation'
 cat >"$root/tmp/try.sh" <<'INNER'
 set -eu

@@ -413,7 +413,11 @@ HttpResponse Api::postAssessmentValues(const HttpRequest& request, Context&) {
             throw ApiError(400, "assessment_values must be a non-empty object");
 
         std::vector<Submission> submissions;
-        for (const auto& [key, value] : values->items()) {
+        // Named apart rather than bound as [key, value]: clang 14 cannot capture a structured
+        // binding in the lambda below.
+        for (const auto& item : values->items()) {
+            const std::string& key = item.key();
+            const auto& value = item.value();
             const auto id = parseId(key);
             if (!id) throw ApiError(400, "Invalid assessment id: " + excerpt(key));
             const auto* assessment = catalog_.assessment(*id);

@@ -44,9 +44,9 @@ QString defaultMediaDir() {
 }
 
 // The database lives in the user's data folder; without one, in the working folder.
-QString defaultDatabasePath(bool createFolder) {
+QString defaultDatabasePath() {
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!dataDir.isEmpty() && (!createFolder || QDir().mkpath(dataDir))) return dataDir + QStringLiteral("/kinora-sample.db");
+    if (!dataDir.isEmpty() && QDir().mkpath(dataDir)) return dataDir + QStringLiteral("/kinora-sample.db");
     return QStringLiteral("kinora-sample.db");
 }
 
@@ -138,9 +138,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption busyTimeoutOption(QStringLiteral("busy-timeout"),
                                                QStringLiteral("Seconds a write waits for a database lock another process holds (default 5)."),
                                                QStringLiteral("seconds"), QStringLiteral("5"));
-    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("SQLite database file (default %1).").arg(defaultDatabasePath(false)),
+    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("SQLite database file (default: kinora-sample.db in the user's data folder, "
+                                                                     "~/.local/share/kinora-sample-backend)."),
                                       QStringLiteral("file"));
-    const QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Folder of the served media (default %1).").arg(defaultMediaDir()),
+    const QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Folder of the served media (default: media beside the program, else "
+                                                        "../share/kinora-sample-backend/media from the program's folder)."),
                                          QStringLiteral("dir"));
     const QCommandLineOption publicUrlOption(QStringLiteral("public-url"),
                                              QStringLiteral("Base of the media URLs in answers, e.g. http://192.168.1.5:8787 (default: the listening address)."),
@@ -198,7 +200,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "invalid --templates (0 to 10000)\n";
         return 2;
     }
-    const QString dbPath = parser.isSet(dbOption) ? parser.value(dbOption) : defaultDatabasePath(true);
+    const QString dbPath = parser.isSet(dbOption) ? parser.value(dbOption) : defaultDatabasePath();
     const QString mediaDir = parser.isSet(mediaOption) ? parser.value(mediaOption) : defaultMediaDir();
 
     MediaLibrary media(mediaDir);
@@ -212,8 +214,10 @@ int main(int argc, char* argv[]) {
         HttpServer server([&api](const HttpRequest& request) { return api.handle(request); });
         auto* listener = new GuardedTcpServer(guard, [&api](const HttpRequest& head) { return api.screen(head); });
         if (!listener->listen(host, static_cast<quint16>(port))) {
+            std::cerr << "cannot listen on " << host.toString().toStdString() << ":" << port << " ("
+                      << listener->errorString().toStdString()
+                      << "): choose another --port (scripts/run: KINORA_PORT=8788 scripts/run)\n";
             delete listener;
-            std::cerr << "cannot listen on " << host.toString().toStdString() << ":" << port << "\n";
             return 1;
         }
         const quint16 actualPort = listener->serverPort();

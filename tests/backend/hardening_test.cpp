@@ -446,6 +446,18 @@ TEST_F(HardeningTest, RefusesToStartWithAnExposedDefaultKeyOrUnclearKey) {
     }
 }
 
+TEST_F(HardeningTest, APortInUseEndsTheStartWithTheWayToAnother) {
+    const ExitResult result = runUntilExit({QStringLiteral("--port"), QString::number(server().port()),
+                                            QStringLiteral("--db"), path("second.db"),
+                                            QStringLiteral("--media-dir"), mediaDir()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.errorOutput.find("cannot listen on 127.0.0.1:" + std::to_string(server().port())),
+              std::string::npos)
+        << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("--port"), std::string::npos) << result.errorOutput;
+    EXPECT_NE(result.errorOutput.find("KINORA_PORT="), std::string::npos) << result.errorOutput;
+}
+
 // ---- a database locked by another process ----
 
 class DatabaseLock {

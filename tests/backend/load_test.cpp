@@ -150,10 +150,8 @@ TEST(BackendLoad, MixedClientsBesideSlowConnectionsAreAllAnsweredAndNothingIsLos
     slow->wait();
 
     std::vector<double> latencies;
-    int failures = 0;
     for (const auto& log : logs) {
         latencies.insert(latencies.end(), log.latenciesMs.begin(), log.latenciesMs.end());
-        failures += log.failures;
         EXPECT_EQ(log.failures, 0) << log.firstFailure;
     }
     ASSERT_FALSE(latencies.empty());

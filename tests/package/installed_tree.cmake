@@ -44,3 +44,10 @@ file(GLOB libraries ${PREFIX}/lib/libkinora-module.*)
 if(NOT libraries)
     message(SEND_ERROR "the module library is not installed")
 endif()
+
+# A host's compiler sees the include folder once.
+file(READ ${PREFIX}/lib/cmake/KinoraModule/KinoraModuleTargets.cmake targets)
+if(NOT targets MATCHES "INTERFACE_INCLUDE_DIRECTORIES \"\\\${_IMPORT_PREFIX}/include\"\n")
+    string(REGEX MATCH "INTERFACE_INCLUDE_DIRECTORIES [^\n]*" includes "${targets}")
+    message(SEND_ERROR "the exported target's include folders are not just <prefix>/include: ${includes}")
+endif()

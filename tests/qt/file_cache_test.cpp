@@ -187,7 +187,8 @@ TEST_F(QtFileCacheTest, EvictsTheLeastRecentlyUsedFilesPastTheBound) {
     EXPECT_EQ(cache->cachedFile(server.url("/a.mp4").toStdString(), MediaKind::video), a) << "a use moves a forward";
     const std::string c = *fetch(server.url("/c.mp4")).path;
 
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(b)));
+    // The folder is read on a worker thread from the first download on; eviction waits for it.
+    EXPECT_TRUE(processUntil([&] { return !QFileInfo::exists(QString::fromStdString(b)); }));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(a)));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(c)));
     EXPECT_EQ(cache->totalBytes(), 2000);

@@ -68,7 +68,8 @@
     ::kinora::detail::makeField<Name __VA_OPT__(, ) __VA_ARGS__>(&Name::member, #member, key)
 
 /// Declares the struct it is placed in as a record (see the top of this file). Place it last in
-/// the struct body, in a public section.
+/// the struct body, in a public section. Its operator<< may go unused: a record local to one
+/// source file need not be printed there.
 #define KINORA_RECORD(Name, ...)                                                                \
     bool operator==(const Name&) const = default;                                               \
     static constexpr std::string_view kinoraRecordName() {                                      \
@@ -78,7 +79,7 @@
         using namespace ::kinora;                                                               \
         return std::make_tuple(KINORA_DETAIL_FOR_EACH(KINORA_DETAIL_FIELD, Name, __VA_ARGS__)); \
     }                                                                                           \
-    friend std::ostream& operator<<(std::ostream& os, const Name& record) {                     \
+    [[maybe_unused]] friend std::ostream& operator<<(std::ostream& os, const Name& record) {    \
         return os << ::kinora::toText(record);                                                  \
     }
 

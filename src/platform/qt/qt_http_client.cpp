@@ -134,8 +134,8 @@ FromCallback<HttpResponse> QtHttpClient::post(std::string path, std::string json
 FromCallback<HttpResponse> QtHttpClient::send(HttpMethod method, std::string path,
                                               QueryParameters query, std::string body) {
     using Canceller = FromCallback<HttpResponse>::Canceller;
-    return FromCallback<HttpResponse>([network = network_,
-                                       url = requestUrl(config_.baseUrl, path, query),
+    std::string url = requestUrl(config_.baseUrl, path, query);
+    return FromCallback<HttpResponse>([network = network_, url = std::move(url),
                                        headers = config_.headers,
                                        maxBodyBytes = config_.maxBodyBytes, timeouts = timeouts_,
                                        method, path = std::move(path), body = std::move(body)](

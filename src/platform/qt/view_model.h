@@ -113,8 +113,11 @@ protected:
     }
     template <class T, class Owner, class P>
     void bind(T& member, void (Owner::*signal)(), const P& provider) {
-        observe(provider,
-                [this, &member, signal](const auto& value) { assign(member, propertyValue<T>(value), signal); });
+        // `this->` names the use of `this` for clang, which cannot see it through a generic
+        // lambda's dependent call.
+        observe(provider, [this, &member, signal](const auto& value) {
+            this->assign(member, propertyValue<T>(value), signal);
+        });
     }
 
     /// A key property changed: restarts the observations once the model is complete.

@@ -101,6 +101,7 @@ TEST(DemoHostCommandLine, HelpVersionAndBadArgumentsNeedNoDisplay) {
     };
     const Case cases[] = {
         {{"--help"}, 0, "--stdio"},
+        {{"--help"}, 0, "Usage: kinora-demo-host [options]"},
         {{"--version"}, 0, "kinora-demo-host"},
         {{"--no-such-flag"}, 1, "no-such-flag"},
         {{"--size", "wide"}, 2, "--size"},

@@ -26,6 +26,8 @@ public:
     }
 
 private:
+    // The driver's own one-frame step stays reachable for Qt but not for tests, which move time.
+    using QAnimationDriver::advance;
     static constexpr qint64 kFrame = 16;
     qint64 now_ = 0;
 };
