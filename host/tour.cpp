@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QSaveFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -61,6 +63,8 @@ void Tour::next() {
     const QString argument = step.section(QLatin1Char(':'), 1);
     if (verb == QLatin1String("tap") || verb == QLatin1String("touch")) {
         whenStill(argument, verb == QLatin1String("tap") ? Pointer::mouse : Pointer::touch, Gesture::tap, kTapAttempts);
+    } else if (verb == QLatin1String("key")) {
+        pressKey(argument, kTapAttempts);
     } else if (verb == QLatin1String("see")) {
         waitToSee(argument, kTapAttempts);
     } else if (verb == QLatin1String("hear")) {
@@ -100,6 +104,35 @@ void Tour::next() {
     } else {
         fail(QStringLiteral("unknown step: ") + step);
     }
+}
+
+// A key as a keyboard, a switch device or a phone's back button gives it to the window: "Tab",
+// "Shift+Tab", "Return", "Space", "Down", "Escape", "Back". Pressed once the pages stand still, as
+// a tap is.
+void Tour::pressKey(const QString& name, int attemptsLeft) {
+    const QKeySequence sequence(name == QLatin1String("Escape") ? QStringLiteral("Esc") : name);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+        fail(QStringLiteral("unknown key: ") + name);
+        return;
+    }
+    // Keys go to the focused item of an active window only; without a window manager nothing
+    // activates it.
+    if (!window_.isActive()) {
+        window_.requestActivate();
+    }
+    const QQuickItem* stack = topmostVisible(QStringLiteral("page-stack"));
+    if (((stack != nullptr && stack->property("busy").toBool()) || !window_.isActive()) && attemptsLeft > 0) {
+        QTimer::singleShot(kPollMs, this, [this, name, attemptsLeft] { pressKey(name, attemptsLeft - 1); });
+        return;
+    }
+    const QKeyCombination combination = sequence[0];
+    const QString text = combination.key() == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
+    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers(), text);
+    QGuiApplication::sendEvent(&window_, &press);
+    QGuiApplication::sendEvent(&window_, &release);
+    std::fprintf(stderr, "tour: key %s\n", qPrintable(name));
+    QTimer::singleShot(kPollMs, this, &Tour::next);
 }
 
 void Tour::waitToSee(const QString& target, int attemptsLeft) {

@@ -62,6 +62,7 @@ private:
     /// flicks it.
     void whenStill(const QString& target, Pointer pointer, Gesture gesture, int attemptsLeft);
     void waitToSee(const QString& target, int attemptsLeft);
+    void pressKey(const QString& name, int attemptsLeft);
     void waitToHear(const QString& text, int attemptsLeft);
     void inspect(const QString& name);
     void waitForFile(const QString& path, int attemptsLeft);

@@ -1,8 +1,9 @@
 // Who gets a place when a connection arrives: the server has a number of places, and each peer
-// (client address) may hold only part of them. When the new connection finds no place, the
-// connection that has waited longest for its client (silent since it opened or since its last
-// answer, or stuck in a header or body) gives its place up, so that stalled or hostile clients
-// cannot keep everyone else out. A connection whose answer is being made or sent never does.
+// (client address) may hold only part of them. When the new connection finds no place, a
+// connection that waits for its client (silent since it opened or since its last answer, or stuck
+// in a header or body) gives its place up: the longest-waiting one of the peer that holds the most
+// places, if that peer holds more than the newcomer's, so that stalled or hostile clients cannot
+// keep everyone else out. A connection whose answer is being made or sent never gives way.
 #pragma once
 
 #include <chrono>

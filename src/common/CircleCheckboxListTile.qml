@@ -85,7 +85,12 @@ Item {
                 }
             }
 
-            TapHandler {
+            FocusRing {
+                radius: circle.radius
+                onActivated: root.toggle()
+            }
+
+            TapTarget {
                 onTapped: root.toggle()
             }
         }

@@ -64,7 +64,12 @@ Item {
         }
     }
 
-    TapHandler {
+    FocusRing {
+        radius: circle.radius
+        onActivated: taps.tap()
+    }
+
+    TapTarget {
         id: tapHandler
         onTapped: taps.tap()
     }

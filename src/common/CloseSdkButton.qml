@@ -44,4 +44,9 @@ Item {
             onTapped: root.leave()
         }
     }
+
+    FocusRing {
+        radius: Theme.mediumRadius
+        onActivated: root.leave()
+    }
 }

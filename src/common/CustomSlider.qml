@@ -36,6 +36,33 @@ RangeSlider {
     rightPadding: handleSize / 2
 
     function currentValues() { return single ? [second.value] : [first.value, second.value] }
+
+    // An arrow key moves the focused handle (a single slider's only one) by a step, as a drag
+    // that ends there would.
+    function stepBy(delta) {
+        const node = single || !first.handle.activeFocus ? second : first
+        const before = node.value
+        if (delta > 0)
+            node.increase()
+        else
+            node.decrease()
+        if (node.value === before)
+            return
+        dragging(currentValues())
+        dragCompleted(currentValues())
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.modifiers !== Qt.NoModifier)
+            return
+        if (event.key === Qt.Key_Left || event.key === Qt.Key_Down)
+            stepBy(-1)
+        else if (event.key === Qt.Key_Right || event.key === Qt.Key_Up)
+            stepBy(1)
+        else
+            return
+        event.accepted = true
+    }
     first.onMoved: dragging(currentValues())
     second.onMoved: dragging(currentValues())
     first.onPressedChanged: if (!first.pressed) dragCompleted(currentValues())
@@ -77,6 +104,11 @@ RangeSlider {
         pressed: root.first.pressed
         x: root.leftPadding + root.first.visualPosition * root.availableWidth - width / 2
         y: root.topPadding + root.availableHeight / 2 - height / 2
+    }
+
+    FocusRing {
+        handlesKeys: false
+        radius: height / 2
     }
 
     second.handle: SliderHandle {

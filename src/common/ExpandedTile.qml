@@ -87,7 +87,13 @@ Item {
                 }
             }
 
-            TapHandler {
+            FocusRing {
+                focusable: root.tileEnabled
+                radius: root.radius
+                onActivated: root.headerTapped()
+            }
+
+            TapTarget {
                 id: headerTap
                 enabled: root.tileEnabled
                 onTapped: root.headerTapped()

@@ -44,7 +44,12 @@ Item {
         color: Theme.legible(root.color, root.background)
     }
 
-    TapHandler {
+    FocusRing {
+        radius: Theme.bigRadius
+        onActivated: root.activate()
+    }
+
+    TapTarget {
         id: tap
         onTapped: root.activate()
     }

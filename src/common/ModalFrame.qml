@@ -9,6 +9,20 @@ Popup {
     id: root
 
     property string accessibleName
+    /// What the system back does while the dialog is on top; it closes the dialog unless given.
+    property var backAction: null
+
+    function goBack() {
+        const act = backAction
+        if (typeof act === "function")
+            act()
+        else
+            close()
+    }
+
+    onOpened: SystemBack.modalOpened(root)
+    onClosed: SystemBack.modalClosed(root)
+    Component.onDestruction: SystemBack.modalClosed(root)
 
     parent: Overlay.overlay
     x: 0
@@ -17,6 +31,7 @@ Popup {
     height: root.parent ? root.parent.height : 0
     modal: true
     dim: true
+    focus: true
     padding: 0
 
     Overlay.modal: Rectangle {

@@ -76,7 +76,12 @@ Item {
         }
     }
 
-    TapHandler {
+    FocusRing {
+        radius: surface.radius
+        onActivated: root.activate()
+    }
+
+    TapTarget {
         id: tapHandler
         enabled: !root.loading && root.enabled
         onTapped: root.activate()

@@ -55,7 +55,13 @@ Rectangle {
         handler: tapHandler
     }
 
-    TapHandler {
+    FocusRing {
+        focusable: root.tappable
+        radius: root.radius
+        onActivated: tap.activate()
+    }
+
+    TapTarget {
         id: tapHandler
         enabled: root.tappable
         onTapped: tap.activate()

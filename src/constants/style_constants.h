@@ -77,6 +77,13 @@ struct FixedColors {
     static constexpr Argb shimmerHighlight = 0xFFF5F5F5;
     /// A disabled button: mid grey, so its white label keeps 4.5:1.
     static constexpr Argb disabled = 0xFF757575;
+    /// The keyboard focus ring: a dark line inside a white one, so that one of the two stands
+    /// out at 3:1 or more on any colour around the focused control.
+    static constexpr Argb focusRing = 0xFF101820;
+    static constexpr Argb focusHalo = 0xFFFFFFFF;
 };
+
+/// The least area, in units, that takes a finger's tap on a control, however small it is drawn.
+inline constexpr double kMinTouchTarget = 44;
 
 }  // namespace kinora

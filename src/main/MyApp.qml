@@ -22,6 +22,14 @@ Item {
         Item {
             id: host
             property var page
+
+            // Offers the system back to the route's screen, when it listens for it.
+            signal backRequested(var event)
+            onBackRequested: (event) => {
+                if (screen.item && typeof screen.item.backRequested === "function")
+                    screen.item.backRequested(event)
+            }
+
             Loader {
                 id: screen
                 anchors.fill: parent
@@ -35,6 +43,22 @@ Item {
         id: stack
         objectName: "page-stack"
         anchors.fill: parent
+    }
+
+    // A phone's back key or gesture, and Escape: an open dialog or sheet closes first; then the
+    // top page may act on it; otherwise it does what the round back button does: pop, or leave
+    // the module from its first page.
+    function goBack() {
+        if (SystemBack.dismissModal() || stack.goBack())
+            return
+        if (KinoraNavigation.canPop())
+            KinoraNavigation.pop()
+        else
+            KinoraNavigation.exit()
+    }
+
+    BackKeyFilter {
+        onTriggered: root.goBack()
     }
 
     // Brings the view's stack in line with the router's: pages both share stay, the rest is

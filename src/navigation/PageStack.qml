@@ -15,6 +15,20 @@ Item {
 
     property int slideDuration: 400
 
+    // The system back for the top page: the page may take it and act (its screen's
+    // `backRequested(event)` sets `event.accepted`). False when no page took it, so that whoever
+    // owns the stack pops it. While pages slide it is held back, as taps are.
+    function goBack() {
+        if (busy)
+            return true
+        const page = currentItem
+        if (!page || typeof page.backRequested !== "function")
+            return false
+        const event = { accepted: false }
+        page.backRequested(event)
+        return event.accepted
+    }
+
     // The page at `index`, or null.
     function get(index) {
         return index >= 0 && index < pages.length ? pages[index] : null

@@ -179,7 +179,7 @@ TEST(Utf8, ExcerptsAreShortAndStillUtf8) {
     EXPECT_EQ(cut, std::string(63, 'a') + "\xE2\x80\xA6") << "a character is never split";
 }
 
-TEST(ConnectionPlaces, TheLongestWaitingOfTheCrowdedGroupGivesWay) {
+TEST(ConnectionPlaces, TheLongestWaitingOfTheMostCrowdedPeerGivesWay) {
     using namespace std::chrono_literals;
     const PlaceClock::time_point now{100s};
     const auto waiting = [&](const char* peer, std::chrono::seconds since) {
@@ -206,6 +206,10 @@ TEST(ConnectionPlaces, TheLongestWaitingOfTheCrowdedGroupGivesWay) {
          {waiting("a", 1s), answering("b"), waiting("c", 1s), waiting("d", 0s)}, "e", {K::Refuse}},
         {"a full peer never takes another's place",
          {waiting("a", 9s), waiting("b", 1s), waiting("b", 1s)}, "b", {K::Refuse}},
+        {"the place comes from the peer that holds the most",
+         {waiting("a", 9s), waiting("b", 3s), waiting("b", 4s), waiting("c", 5s)}, "d", {K::Displace, 2}},
+        {"a peer never takes the place of one that holds as few as it",
+         {waiting("a", 3s), waiting("b", 9s), waiting("c", 5s), waiting("d", 4s)}, "a", {K::Refuse}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(admit(c.occupants, c.peer, limits, now), c.admission) << c.what;

@@ -14,7 +14,17 @@ ModalFrame {
     property var closeAction: null
     property string name
 
-    closePolicy: closesOnOutsideTap ? Popup.CloseOnEscape : Popup.NoAutoClose
+    closePolicy: Popup.NoAutoClose
+    // The system back does what the round close button does.
+    backAction: closeByButton
+
+    function closeByButton() {
+        const act = root.closeAction
+        if (typeof act === "function")
+            act()
+        else
+            root.close()
+    }
 
     contentItem: Item { // qmllint disable deferred-property-id
         objectName: root.name
@@ -53,13 +63,7 @@ ModalFrame {
             y: card.y - height * 0.25
             icon: "assets/icon_close.svg"
             label: "Close"
-            onTapped: {
-                const act = root.closeAction
-                if (typeof act === "function")
-                    act()
-                else
-                    root.close()
-            }
+            onTapped: root.closeByButton()
         }
     }
 }

@@ -99,6 +99,9 @@ class ThemeModel : public kinora::qt::ViewModel {
     KINORA_CONSTANT_PROPERTY(QColor, shimmerBaseColor, QColor::fromRgba(FixedColors::shimmerBase))
     KINORA_CONSTANT_PROPERTY(QColor, shimmerHighlightColor, QColor::fromRgba(FixedColors::shimmerHighlight))
     KINORA_CONSTANT_PROPERTY(QColor, disabledColor, QColor::fromRgba(FixedColors::disabled))
+    KINORA_CONSTANT_PROPERTY(QColor, focusRingColor, QColor::fromRgba(FixedColors::focusRing))
+    KINORA_CONSTANT_PROPERTY(QColor, focusHaloColor, QColor::fromRgba(FixedColors::focusHalo))
+    KINORA_CONSTANT_PROPERTY(qreal, touchTargetSize, kMinTouchTarget)
     // The spacing scale.
     KINORA_CONSTANT_PROPERTY(qreal, spacingXS, Spacing::xs)
     KINORA_CONSTANT_PROPERTY(qreal, spacingS, Spacing::s)

@@ -21,7 +21,7 @@ ModalFrame {
     signal secondaryTapped()
 
     accessibleName: heading
-    closePolicy: Popup.CloseOnEscape
+    closePolicy: Popup.NoAutoClose
 
     contentItem: Item { // qmllint disable deferred-property-id
         objectName: "assessment-complete-dialog"

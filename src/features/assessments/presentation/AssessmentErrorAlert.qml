@@ -18,8 +18,18 @@ Popup {
     width: parent ? Math.min(parent.width - 80, 320) : 280
     modal: true
     dim: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: Popup.CloseOnPressOutside
     padding: Theme.spacingXL
+    focus: true
+
+    // The system back closes the alert, as its button does.
+    function goBack() {
+        close()
+    }
+
+    onOpened: SystemBack.modalOpened(root)
+    onClosed: SystemBack.modalClosed(root)
+    Component.onDestruction: SystemBack.modalClosed(root)
 
     // A screen reader reads the alert alone while it is open.
     readonly property QtObject readerModality: ModalAccessibility {
@@ -102,7 +112,13 @@ Popup {
                 // closes only once it is over, so nothing of it reaches what lies below.
                 MouseArea {
                     anchors.fill: parent
+                    anchors.margins: -Math.max(0, (Theme.touchTargetSize - Math.min(parent.width, parent.height)) / 2)
                     onClicked: root.closeAfterTap()
+                }
+
+                FocusRing {
+                    radius: Theme.smallRadius
+                    onActivated: root.closeAfterTap()
                 }
             }
         }

@@ -53,9 +53,14 @@ Item {
             }
         }
 
-        TapHandler {
+        TapTarget {
             id: tapHandler
             onTapped: root.tapped()
         }
+    }
+
+    FocusRing {
+        radius: Theme.smallRadius
+        onActivated: root.tapped()
     }
 }

@@ -45,7 +45,12 @@ Item {
         }
     }
 
-    TapHandler {
+    FocusRing {
+        radius: Theme.bigRadius
+        onActivated: root.clicked()
+    }
+
+    TapTarget {
         id: tapHandler
         onTapped: root.clicked()
     }

@@ -13,6 +13,16 @@ Item {
 
     objectName: "prescription-overview-screen"
 
+    // The system back does what the shown view's back button does: the preview plays the entry
+    // before; the exercise view and the error view pop, as the page stack does by itself.
+    signal backRequested(var event)
+    onBackRequested: (event) => {
+        if (overview.stateCase !== PrescriptionOverviewView.Preview)
+            return
+        overview.setPreviousPrescribedExercise()
+        event.accepted = true
+    }
+
     /// The audio settings, for an exercise that was (or was not) playing when they were asked
     /// for. The dialog belongs to the screen: it stays while the player moves to another view.
     function showAudioSettingsDialog(wasPlaying) {

@@ -50,7 +50,13 @@ Rectangle {
             handler: tap
         }
 
-        TapHandler {
+        FocusRing {
+            focusable: root.buttonEnabled
+            radius: height / 2
+            onActivated: root.activate()
+        }
+
+        TapTarget {
             id: tap
             enabled: root.buttonEnabled
             onTapped: root.activate()

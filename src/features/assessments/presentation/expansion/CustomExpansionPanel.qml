@@ -148,7 +148,12 @@ Item {
                 }
             }
 
-            TapHandler {
+            FocusRing {
+                radius: root.radius
+                onActivated: root.headerTapped(root.index, root.isExpanded)
+            }
+
+            TapTarget {
                 id: tap
                 onTapped: root.headerTapped(root.index, root.isExpanded)
             }

@@ -97,7 +97,12 @@ Flickable {
                         color: Theme.legible(choice.chosen ? Theme.kinoraNavy : Theme.kinoraBlack, Theme.surfaceColor)
                     }
 
-                    TapHandler {
+                    FocusRing {
+                        radius: Theme.bigRadius
+                        onActivated: answers.choose(choice.index)
+                    }
+
+                    TapTarget {
                         id: tap
                         onTapped: answers.choose(choice.index)
                     }

@@ -12,6 +12,20 @@ Item {
 
     objectName: "workout-session-screen"
 
+    // The system back does what the shown view's back button does (its close button on the
+    // complete view); the error view's back pops, as the page stack does by itself.
+    signal backRequested(var event)
+    onBackRequested: (event) => {
+        switch (sessionModel.view) {
+        case WorkoutSessionView.Phase: sessionModel.phaseBack(); break
+        case WorkoutSessionView.ComingUp: sessionModel.comingUpBack(); break
+        case WorkoutSessionView.Exercise: shownView.item.goBack(); break
+        case WorkoutSessionView.Complete: sessionModel.leaveModule(); break
+        default: return
+        }
+        event.accepted = true
+    }
+
     /// The leave dialog.
     function showConfirmationDialog() {
         leaveDialog.open()

@@ -45,7 +45,12 @@ Rectangle {
         handler: tap
     }
 
-    TapHandler {
+    FocusRing {
+        radius: root.radius
+        onActivated: root.tapped()
+    }
+
+    TapTarget {
         id: tap
         onTapped: root.tapped()
     }

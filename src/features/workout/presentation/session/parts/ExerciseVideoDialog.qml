@@ -11,7 +11,7 @@ ModalFrame {
     property string videoUrl
 
     accessibleName: name
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: Popup.CloseOnPressOutside
 
     Item {
         objectName: "exercise-video-dialog"

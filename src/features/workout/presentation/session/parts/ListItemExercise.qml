@@ -68,7 +68,12 @@ RoundedContainer {
             handler: infoTap
         }
 
-        TapHandler {
+        FocusRing {
+            radius: Theme.smallRadius
+            onActivated: root.infoTapped()
+        }
+
+        TapTarget {
             id: infoTap
             onTapped: root.infoTapped()
         }

@@ -18,6 +18,12 @@ Rectangle {
     objectName: "workout-exercise-view"
     color: Theme.surfaceColor
 
+    // The back button: a playing exercise pauses, then the leave dialog asks.
+    function goBack() {
+        pauseIfPlaying()
+        leaveAsked()
+    }
+
     function pauseIfPlaying() {
         const wasPlaying = playing
         if (wasPlaying)
@@ -43,8 +49,7 @@ Rectangle {
             icon: "assets/icon_arrow_back.svg"
             label: "Back"
             onTapped: {
-                root.pauseIfPlaying()
-                root.leaveAsked()
+                root.goBack()
             }
         }
 
