@@ -1,5 +1,5 @@
-# Installs the module (library, public headers, CMake package), the demo host and the sample
-# backend. Views, qmldir and assets are compiled into the library, so nothing else is needed at
+# Installs the module (library, public headers, CMake package, the QML item), the demo host and
+# the sample backend. Views, qmldir and assets are compiled into the library, so nothing else is needed at
 # run time.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -24,6 +24,16 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/include/kinora/kinora_module.h
     ${PROJECT_BINARY_DIR}/include/kinora/version.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kinora)
+
+# The QML item (import Kinora.Embed), where a QML host looks for it: KINORA_QML_INSTALL_DIR is
+# Qt's own QML folder under /usr; a host of another prefix adds <prefix>/lib/qt6/qml to its
+# QML import path (cmake/qml_item.cmake).
+if(TARGET kinora_embed)
+    set(kinora_qml_module_dir ${KINORA_QML_INSTALL_DIR}/Kinora/Embed)
+    install(TARGETS kinora_embed LIBRARY DESTINATION ${kinora_qml_module_dir})
+    install(FILES ${KINORA_QML_BUILD_DIR}/Kinora/Embed/qmldir ${KINORA_QML_BUILD_DIR}/Kinora/Embed/kinora_embed.qmltypes
+        DESTINATION ${kinora_qml_module_dir})
+endif()
 
 install(EXPORT KinoraModuleTargets NAMESPACE Kinora:: DESTINATION ${KINORA_PACKAGE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/KinoraModuleConfig.cmake.in

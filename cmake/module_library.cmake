@@ -1,4 +1,4 @@
-# The installable library Kinora::Module: the public face (src/platform/public, include/kinora)
+# The installable library Kinora::Module: the public face (src/embed, include/kinora)
 # over the static targets that the demo host and the tests link. Included at the end of
 # src/CMakeLists.txt, once kinora_core and kinora_qt exist.
 #
@@ -15,8 +15,8 @@ set(KINORA_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in ${KINORA_GENERATED_INCLUDE_DIR}/kinora/version.h @ONLY)
 set(kinora_public_sources
     ${PROJECT_SOURCE_DIR}/include/kinora/kinora_module.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/platform/public/public_module.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/platform/public/version.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/embed/public_module.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/embed/version.cpp)
 
 if(KINORA_MODULE_SHARED)
     # One shared object holding the whole of kinora_qt: its view models are reached only through
@@ -60,3 +60,8 @@ target_compile_features(kinora_module PUBLIC cxx_std_17)
 # package's configuration).
 set_property(TARGET kinora_module PROPERTY KINORA_QT_COMPONENTS ${kinora_qt_components})
 add_library(Kinora::Module ALIAS kinora_module)
+
+# The QML item over the shared library (a static host registers nothing by import path).
+if(KINORA_MODULE_SHARED)
+    include(${PROJECT_SOURCE_DIR}/cmake/qml_item.cmake)
+endif()

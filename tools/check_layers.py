@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Lists every reference in src/ that runs against the layering, and fails when there is one.
 
-  - nothing below the features (common, platform, core, theme, navigation, services,
-    persistence, ports, utils, constants) includes a feature;
-  - platform includes nothing of common;
+  - a folder includes only its own level and the levels below it (LEVELS, lowest first): nothing
+    below the features includes a feature, platform includes nothing of common, the services
+    include no router, only the public face includes the start-up; the view models in a
+    folder's qt/ stand on the view-model kit, so they may include platform as well;
   - no feature includes another, in C++ (#include "features/...") or in QML (a view or a view
     model type that another feature defines).
 
@@ -15,8 +16,21 @@ import pathlib
 import re
 import sys
 
-BELOW_FEATURES = {"common", "platform", "core", "theme", "navigation", "services", "persistence",
-                  "ports", "utils", "constants"}
+# The folders of src from the lowest up; a folder may include its own level and those below.
+LEVELS = [
+    {"core"},
+    {"ports"},
+    {"persistence", "services", "utils", "constants"},
+    {"theme"},
+    {"navigation"},
+    {"platform"},
+    {"common"},
+    {"features"},
+    {"main"},
+    {"embed"},
+]
+LEVEL = {folder: rank for rank, level in enumerate(LEVELS) for folder in level}
+BELOW_FEATURES = {folder for folder, rank in LEVEL.items() if rank < LEVEL["features"]}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 QML_CLASS = re.compile(
@@ -50,10 +64,13 @@ def include_climbs(src, path, text):
     top, feature = room(path)
     for target in INCLUDE.findall(text):
         target_top, target_feature = room(pathlib.PurePosixPath(target))
-        if target_top == "features" and top in BELOW_FEATURES:
-            yield f"{path}: {top} includes a feature: {target}"
-        elif target_top == "common" and top == "platform":
-            yield f"{path}: platform includes common: {target}"
+        if top not in LEVEL or target_top not in LEVEL:
+            continue
+        if target_top == "platform" and "qt" in path.parts[:-1]:
+            continue
+        if LEVEL[target_top] > LEVEL[top]:
+            what = "a feature" if target_top == "features" else target_top
+            yield f"{path}: {top} includes {what}: {target}"
         elif target_feature is not None and feature is not None and target_feature != feature:
             yield f"{path}: feature {feature} includes feature {target_feature}: {target}"
 

@@ -9,6 +9,7 @@
 #include "kinora/export.h"
 #include "kinora/version.h"
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace kinora {
@@ -25,10 +26,15 @@ namespace kinora {
 ///     QObject::connect(&module, &kinora::Module::closeRequested, [&] { module.hide(); });
 ///
 /// Everything runs on the thread that created the module, the application's GUI thread.
+///
+/// One module runs in a process at a time: it holds the process's audio session, media cache and
+/// default locale. A second one made while the first lives throws; one made after the first is
+/// gone starts afresh. A QML host uses the item `KinoraView` (`import Kinora.Embed`) instead.
 class KINORA_EXPORT Module : public QObject {
     Q_OBJECT
 
 public:
+    /// Throws std::logic_error while another module lives in this process.
     explicit Module(QObject* parent = nullptr);
     ~Module() override;
     Module(const Module&) = delete;
@@ -37,7 +43,11 @@ public:
     /// Shows the module's screens in `window`, filling it and following its size. Throws
     /// std::runtime_error when the screens cannot be made.
     void showIn(QQuickWindow& window);
-    /// Removes the screens from their window; the configuration and the counters stay.
+    /// Shows the module's screens inside `item`, beside the host's other items, filling it and
+    /// following its size; the window's title stays the host's. Throws std::runtime_error when
+    /// the screens cannot be made.
+    void showIn(QQuickItem& item);
+    /// Removes the screens from their window or item; the configuration and the counters stay.
     void hide();
     bool isShown() const;
 

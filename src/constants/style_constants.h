@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme/color.h"
+#include "constants/argb.h"
 
 namespace kinora {
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "constants/argb.h"
 #include "core/record/record.h"
 
 namespace kinora {
-
-/// A colour as a 32-bit ARGB value (0xAARRGGBB).
-using Argb = std::uint32_t;
 
 /// The colour that a hexadecimal text denotes: "#3E66B9" and "3E66B9" are opaque, "#803E66B9"
 /// keeps its alpha. Throws std::invalid_argument when the text is not hexadecimal.

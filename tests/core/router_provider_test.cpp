@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/fakes/module_harness.h"
-#include "services/exit.h"
+#include "navigation/exit.h"
 
 namespace kinora {
 namespace {

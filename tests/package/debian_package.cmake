@@ -7,7 +7,7 @@ string(REGEX MATCH "^[0-9]+\\.[0-9]+" soversion ${VERSION})
 set(runtime libkinora-module${soversion})
 set(packages ${runtime} libkinora-module-dev kinora-demo-host kinora-sample-backend)
 set(${runtime}_files ${lib}/libkinora-module.so.${soversion} ${lib}/libkinora-module.so.${VERSION}
-    ${lib}/kinora/libkinora-media.so)
+    ${lib}/kinora/libkinora-media.so ${lib}/qt6/qml/Kinora/Embed/qmldir ${lib}/qt6/qml/Kinora/Embed/libkinora_embed.so)
 set(libkinora-module-dev_files ${lib}/libkinora-module.so include/kinora/kinora_module.h include/kinora/channel.h
     include/kinora/export.h include/kinora/version.h ${lib}/cmake/KinoraModule/KinoraModuleConfig.cmake
     ${lib}/cmake/KinoraModule/KinoraModuleConfigVersion.cmake ${lib}/cmake/KinoraModule/KinoraModuleTargets.cmake)

@@ -1,4 +1,4 @@
-# The install holds the module, its package, the two programs and the backend's media, and
+# The install holds the module, its package, its QML item, the two programs and the backend's media, and
 # nothing of the tests, the benchmarks or the private headers; its CMake files name no path into
 # the sources or the build. cmake -DPREFIX=… -DSOURCE_DIR=… -DBUILD_DIR=… -P installed_tree.cmake
 set(expected
@@ -12,6 +12,9 @@ set(expected
     lib/cmake/KinoraModule/KinoraModuleConfig.cmake
     lib/cmake/KinoraModule/KinoraModuleConfigVersion.cmake
     lib/cmake/KinoraModule/KinoraModuleTargets.cmake
+    lib/qt6/qml/Kinora/Embed/qmldir
+    lib/qt6/qml/Kinora/Embed/kinora_embed.qmltypes
+    lib/qt6/qml/Kinora/Embed/libkinora_embed.so
     share/kinora-sample-backend/media/videos)
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${PREFIX}/${path})

@@ -1,7 +1,6 @@
 // The embedding API through the shared library, as a host uses it.
 #include <kinora/kinora_module.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,33 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "host_side.h"
 #include "services/method_channel.h"
 
 namespace {
 
-bool processUntil(const std::function<bool()>& done) {
-    QElapsedTimer guard;
-    guard.start();
-    while (!done() && guard.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-}
-
-// The module's screens are items of the window's visual tree, not QObject children of it.
-QQuickItem* findIn(QQuickItem* item, const QString& objectName) {
-    if (item->objectName() == objectName) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findIn(child, objectName)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using kinora::test::findIn;
+using kinora::test::processUntil;
 
 class PublicModuleTest : public ::testing::Test {
 protected:
@@ -84,8 +63,7 @@ TEST_F(PublicModuleTest, LeavingHandsTheCountersToTheHostAndAsksToClose) {
     module.sendConfiguration(QString::fromUtf8(QJsonDocument(configuration).toJson()));
     ASSERT_TRUE(processUntil([&] { return find("custom-back-button") != nullptr && answers == QStringList{"accepted"}; }));
 
-    QQuickItem* back = find("custom-back-button");
-    QTest::mouseClick(&window, Qt::LeftButton, {}, back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+    kinora::test::tap(*find("custom-back-button"));
     ASSERT_TRUE(processUntil([&] { return closeRequests == 1; }));
     ASSERT_EQ(usage.size(), 1);
     const QJsonObject counters = QJsonDocument::fromJson(usage.front().toUtf8()).object();

@@ -125,6 +125,12 @@ KinoraModule::~KinoraModule() {
 }
 
 QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
+    QQuickItem* item = showIn(*window.contentItem());
+    window.setTitle(QStringLiteral("KINORA SDK Module"));
+    return item;
+}
+
+QQuickItem* KinoraModule::showIn(QQuickItem& parent) {
     hide();
     QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kinora/main/MyApp.qml")));
     QObject* created = component.create();
@@ -134,13 +140,10 @@ QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
         throw std::runtime_error("the module's root view cannot be created: " +
                                  component.errorString().toStdString());
     }
-    item->setParentItem(window.contentItem());
-    item->setSize(window.contentItem()->size());
-    connect(window.contentItem(), &QQuickItem::widthChanged, item,
-            [item, &window] { item->setWidth(window.contentItem()->width()); });
-    connect(window.contentItem(), &QQuickItem::heightChanged, item,
-            [item, &window] { item->setHeight(window.contentItem()->height()); });
-    window.setTitle(QStringLiteral("KINORA SDK Module"));
+    item->setParentItem(&parent);
+    item->setSize(parent.size());
+    connect(&parent, &QQuickItem::widthChanged, item, [item, &parent] { item->setWidth(parent.width()); });
+    connect(&parent, &QQuickItem::heightChanged, item, [item, &parent] { item->setHeight(parent.height()); });
     root_ = item;
     return item;
 }

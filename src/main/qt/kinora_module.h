@@ -43,6 +43,9 @@ public:
     std::shared_ptr<BinaryMessenger> hostMessenger() const { return link_.hostEnd(); }
     /// Shows the module's root view in `window`, filling it. Throws when the view cannot be made.
     QQuickItem* showIn(QQuickWindow& window);
+    /// Shows the module's root view inside `parent`, filling it and following its size. Throws
+    /// when the view cannot be made.
+    QQuickItem* showIn(QQuickItem& parent);
     /// Removes the root view from its window (the store and the channel stay).
     void hide();
 

@@ -2,7 +2,7 @@
 
 #include "navigation/router_provider.h"
 #include "platform/qt/view_model.h"
-#include "services/exit.h"
+#include "navigation/exit.h"
 
 namespace kinora::qt {
 

@@ -15,7 +15,7 @@
 #include "navigation/router_provider.h"
 #include "platform/qt/media/qt_media_adapters.h"
 #include "services/method_channel.h"
-#include "services/exit.h"
+#include "navigation/exit.h"
 
 namespace kinora {
 namespace {

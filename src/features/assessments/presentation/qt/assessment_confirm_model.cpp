@@ -14,7 +14,7 @@
 #include "persistence/module_keys_manager.h"
 #include "platform/qt/record_handle.h"
 #include "theme/color_theme.h"
-#include "services/exit.h"
+#include "navigation/exit.h"
 #include "utils/text_helpers.h"
 
 namespace kinora::qt {

@@ -3,7 +3,7 @@
 #include "common/timer/timer_controller.h"
 #include "features/workout/presentation/session/controllers/workout_session_controller.h"
 #include "navigation/router_provider.h"
-#include "services/exit.h"
+#include "navigation/exit.h"
 
 namespace kinora::qt {
 

@@ -1,4 +1,4 @@
-#include "services/exit.h"
+#include "navigation/exit.h"
 
 #include <memory>
 #include <string>

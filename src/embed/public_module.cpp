@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "core/error/error_text.h"
@@ -80,15 +81,32 @@ private:
     int nextCallId_ = 0;
 };
 
+namespace {
+
+// Everything runs on the GUI thread, so a plain flag serves.
+bool moduleLives = false;
+
+}  // namespace
+
 Module::Module(QObject* parent) : QObject(parent) {
+    if (moduleLives) {
+        throw std::logic_error("kinora: a module is already running in this process; "
+                               "close it before opening another");
+    }
     static const bool registered = (registerStaticResources(), true);
     (void)registered;
     d_ = std::make_unique<Private>(*this);
+    moduleLives = true;
 }
 
-Module::~Module() = default;
+Module::~Module() {
+    d_.reset();
+    moduleLives = false;
+}
 
 void Module::showIn(QQuickWindow& window) { d_->shown_ = d_->module_.showIn(window); }
+
+void Module::showIn(QQuickItem& item) { d_->shown_ = d_->module_.showIn(item); }
 
 void Module::hide() { d_->module_.hide(); }
 
