@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
+#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -88,6 +89,22 @@ TEST_F(CachedImageProviderTest, CutsAPictureToTheBoxOfItsShape) {
     ASSERT_EQ(cut.image.size(), QSize(30, 30));
     EXPECT_EQ(cut.image.pixelColor(0, 0).alpha(), 0) << "a rounded corner";
     EXPECT_EQ(cut.image.pixelColor(15, 15), QColor(Qt::red));
+}
+
+TEST_F(CachedImageProviderTest, AResponseTheEngineDeletesBeforeItsPictureArrivesIsNeverTouched) {
+    // The engine gives up on a picture (its item went) and deletes the response while the
+    // download and the decoding still run; under the address sanitizer a late touch would show.
+    for (int round = 0; round < 8; ++round) {
+        const QString path = QStringLiteral("/pics/late-%1.png").arg(round);
+        server.route(path, {.body = png(40, 20)});
+        delete provider->requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(server.url(path))), {});
+    }
+    EXPECT_TRUE(processUntil([&] { return server.requests("/pics/late-7.png") == 1; }));
+    // What the last picture needs, decoding included, has time to end.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(load(server.url("/pics/late-0.png")).image.size(), QSize(40, 20)) << "the provider still works";
 }
 
 TEST_F(CachedImageProviderTest, AFailedDownloadOrAFileThatIsNoPictureEndsWithAnError) {

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -28,8 +29,9 @@ class ImageResult {
 public:
     explicit ImageResult(QQuickImageResponse& response) : response_(&response) {}
 
-    /// Stores the outcome and tells the engine. Only the first call counts; the response must
-    /// not be touched after `finished`, since the engine may delete it then.
+    /// Stores the outcome and tells the engine, unless the response is gone. Only the first call
+    /// counts; the response must not be touched after `finished`, since the engine may delete it
+    /// then.
     void finish(QImage image, QString error) {
         if (finished_.exchange(true)) {
             return;
@@ -39,7 +41,17 @@ public:
             image_ = std::move(image);
             error_ = std::move(error);
         }
-        emit response_->finished();
+        const QMutexLocker lock(&responseMutex_);
+        if (response_ != nullptr) {
+            emit response_->finished();
+        }
+    }
+
+    /// The response is being deleted (the engine may give up on a picture before it is read, on
+    /// its own thread): a finish still to come no longer reaches it, and one under way ends first.
+    void detach() {
+        const QMutexLocker lock(&responseMutex_);
+        response_ = nullptr;
     }
 
     QImage image() const {
@@ -52,6 +64,9 @@ public:
     }
 
 private:
+    // Recursive: an engine that deletes the response from inside `finished` does so while the
+    // finish holds the lock.
+    QRecursiveMutex responseMutex_;
     QQuickImageResponse* response_;
     std::atomic<bool> finished_{false};
     mutable QMutex mutex_;
@@ -78,6 +93,9 @@ private:
 class CachedImageResponse final : public QQuickImageResponse {
 public:
     CachedImageResponse() : result_(std::make_shared<ImageResult>(*this)) {}
+    ~CachedImageResponse() override { result_->detach(); }
+    CachedImageResponse(const CachedImageResponse&) = delete;
+    CachedImageResponse& operator=(const CachedImageResponse&) = delete;
 
     std::shared_ptr<ImageResult> result() const { return result_; }
 
