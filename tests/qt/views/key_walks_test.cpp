@@ -18,6 +18,7 @@
 #include "common/video/video_player_notifier.h"
 #include "core/workout/workout_fixture.h"
 #include "features/workout/presentation/session/controllers/audio_player_controller.h"
+#include "navigation/exit.h"
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
 #include "ports/port_providers.h"
@@ -191,6 +192,28 @@ protected:
     }
 
     std::shared_ptr<Router> router() { return view.store().read(routerProvider); }
+    /// From the ready-made workouts to the player, by keys: the card opens the loading screen,
+    /// then the overview, whose GET STARTED opens the player.
+    void openThePlayerByKeys() {
+        startOn("minis");
+        ASSERT_NE(view.load(QStringLiteral("import Kinora\nMyApp {}")), nullptr);
+        keys.settlePages();
+        QQuickItem* card = keys.tabTo("workout-item");
+        ASSERT_NE(card, nullptr) << "focus on " << keys.focusedName().toStdString();
+        EXPECT_EQ(textOf(card->findChild<QQuickItem*>(QStringLiteral("workout-item-name"))), QStringLiteral("Morning flow"));
+        keys.press(Qt::Key_Return);
+        EXPECT_EQ(router()->currentLocation(), "/buildr-session-loading");
+        view.advance(3s);
+        keys.settlePages();
+        ASSERT_EQ(router()->currentLocation(), "/buildr-session-overview");
+        EXPECT_FALSE(shownItems(view, "overview-title").empty());
+        ASSERT_NE(keys.tabTo("get-started-button"), nullptr) << "focus on " << keys.focusedName().toStdString();
+        keys.press(Qt::Key_Return);
+        keys.settlePages();
+        ASSERT_EQ(router()->currentLocation(), "/workout-session-screen");
+        EXPECT_FALSE(shownItems(view, "workout-phase-view").empty());
+    }
+
     TimerState countdown(int seconds) { return view.store().read(timerControllerProvider(seconds)).timerState; }
 
     std::shared_ptr<CountingNavigator> navigator = std::make_shared<CountingNavigator>();
@@ -215,23 +238,7 @@ protected:
 };
 
 TEST_F(WorkoutKeyWalk, MinisOverviewGetStartedPauseAndLeave) {
-    startOn("minis");
-    ASSERT_NE(view.load(QStringLiteral("import Kinora\nMyApp {}")), nullptr);
-    keys.settlePages();
-
-    // The ready-made workouts: the card opens the loading screen, then the overview.
-    ASSERT_NE(keys.tabTo("workout-item"), nullptr) << "focus on " << keys.focusedName().toStdString();
-    keys.press(Qt::Key_Return);
-    EXPECT_EQ(router()->currentLocation(), "/buildr-session-loading");
-    view.advance(3s);
-    keys.settlePages();
-    ASSERT_EQ(router()->currentLocation(), "/buildr-session-overview");
-
-    // The overview: GET STARTED opens the player.
-    ASSERT_NE(keys.tabTo("get-started-button"), nullptr) << "focus on " << keys.focusedName().toStdString();
-    keys.press(Qt::Key_Return);
-    keys.settlePages();
-    ASSERT_EQ(router()->currentLocation(), "/workout-session-screen");
+    ASSERT_NO_FATAL_FAILURE(openThePlayerByKeys());
 
     // The player: past the phase and the coming-up view, pause holds the countdown.
     view.advance(11s);
@@ -256,6 +263,57 @@ TEST_F(WorkoutKeyWalk, MinisOverviewGetStartedPauseAndLeave) {
     EXPECT_EQ(router()->currentLocation(), "/minis") << "leaving goes back to the module's first page";
     EXPECT_EQ(navigator->closeRequests, 1) << "and closes the module";
     EXPECT_NE(keys.tabTo("workout-item"), nullptr) << "the list takes the keys again";
+}
+
+TEST_F(WorkoutKeyWalk, TheBackKeyDoesWhatEachPlayerViewsBackButtonDoes) {
+    const struct {
+        const char* view;
+        Duration played;      // from the start of the player
+        Qt::Key key;
+        const char* shownAfter;  // a view or dialog control that shows after the key, "" for none
+        const char* locationAfter;
+        int closeRequests;
+    } cases[] = {
+        {"workout-phase-view", 1s, Qt::Key_Back, "", "/buildr-session-overview", 0},
+        {"workout-coming-up-view", 6s, Qt::Key_Escape, "workout-phase-view", "/workout-session-screen", 0},
+        {"workout-exercise-view", 11s, Qt::Key_Back, "leave-dialog-leave", "/workout-session-screen", 0},
+        {"workout-complete-view", 45s, Qt::Key_Back, "", "/minis", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        navigator->closeRequests = 0;
+        ASSERT_NO_FATAL_FAILURE(openThePlayerByKeys());
+        view.advance(c.played);
+        ASSERT_FALSE(shownItems(view, c.view).empty());
+
+        keys.press(c.key);
+        view.advance(1s);
+        keys.settlePages();
+        EXPECT_EQ(router()->currentLocation(), c.locationAfter);
+        EXPECT_EQ(navigator->closeRequests, c.closeRequests);
+        if (*c.shownAfter != '\0') {
+            EXPECT_FALSE(shownItems(view, c.shownAfter).empty()) << c.shownAfter;
+        }
+        view.unload();
+        routerPopUntil(*router(), "/minis");
+    }
+}
+
+TEST_F(WorkoutKeyWalk, TheBackKeyClosesTheLeaveDialogAsStayDoesAndTheExerciseGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(openThePlayerByKeys());
+    view.advance(12s);
+    ASSERT_EQ(countdown(30), TimerState::started);
+    keys.press(Qt::Key_Back);
+    view.advance(1s);
+    ASSERT_FALSE(shownItems(view, "leave-dialog-leave").empty());
+    EXPECT_EQ(countdown(30), TimerState::paused) << "asking to leave pauses";
+
+    keys.press(Qt::Key_Back);
+    view.advance(1s);
+    EXPECT_TRUE(shownItems(view, "leave-dialog-leave").empty());
+    EXPECT_FALSE(shownItems(view, "workout-exercise-view").empty());
+    EXPECT_EQ(countdown(30), TimerState::started) << "closing the dialog resumes";
+    EXPECT_EQ(router()->currentLocation(), "/workout-session-screen");
 }
 
 }  // namespace
