@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "counting_navigator.h"
 #include "../../core/fakes/fake_assessments_repository.h"
 #include "../../core/fakes/fake_http_client.h"
 #include "../../core/records/sample_json.h"
@@ -50,11 +51,6 @@ AvailableAssessmentValue answer(std::string value) {
 /// platform's close request counted.
 class AssessmentScreens : public ::testing::Test {
 protected:
-    struct CountingNavigator final : SystemNavigator {
-        void pop() override { ++closeRequests; }
-        int closeRequests = 0;
-    };
-
     AssessmentScreens() {
         view.store().read(assessmentRepositoryProvider);  // makes the fake now
     }

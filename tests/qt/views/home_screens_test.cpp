@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "counting_navigator.h"
 #include "../../core/fakes/fake_health_score_repository.h"
 #include "../../core/fakes/loopback_messenger.h"
 #include "animation_clock.h"
@@ -34,11 +35,6 @@ namespace {
 /// fake whose calls take one virtual second each.
 class HomeScreens : public ::testing::Test {
 protected:
-    struct CountingNavigator final : SystemNavigator {
-        void pop() override { ++closeRequests; }
-        int closeRequests = 0;
-    };
-
     HomeScreens() { view.store().read(healthScoreRepositoryProvider); }
 
     void startOn(const std::string& startingPage) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "counting_navigator.h"
 #include "../../core/fakes/fake_assessments_repository.h"
 #include "../../core/fakes/fake_workout_repository.h"
 #include "common/timer/timer_controller.h"
@@ -106,11 +107,6 @@ void startModule(ViewHarness& view, const std::string& startingPage) {
     view.store().notifier(moduleKeysManagerProvider).updateModuleKeys(update);
     view.settle();
 }
-
-struct CountingNavigator final : SystemNavigator {
-    void pop() override { ++closeRequests; }
-    int closeRequests = 0;
-};
 
 AvailableAssessmentValue answer(std::int64_t id, std::string value) {
     return AvailableAssessmentValue{.id = id, .description = "Answer " + value, .value = std::move(value)};

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "counting_navigator.h"
 #include "../../core/fakes/fake_workout_repository.h"
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
@@ -73,10 +74,6 @@ public:
 
     ViewHarness& view() { return view_; }
     std::shared_ptr<fakes::FakeWorkoutRepository> backend;
-    struct CountingNavigator final : SystemNavigator {
-        void pop() override { ++closeRequests; }
-        int closeRequests = 0;
-    };
     std::shared_ptr<CountingNavigator> navigator = std::make_shared<CountingNavigator>();
 
 private:

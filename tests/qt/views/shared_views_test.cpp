@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "counting_navigator.h"
 #include "animation_clock.h"
 #include "navigation/router_provider.h"
 #include "ports/port_providers.h"
@@ -166,11 +167,6 @@ TEST_F(CircleIconButtonView, TellsATapFromADoubleTap) {
 /// The module's navigation with the platform's close request counted.
 class NavigationViews : public ::testing::Test {
 protected:
-    struct CountingNavigator final : SystemNavigator {
-        void pop() override { ++closeRequests; }
-        int closeRequests = 0;
-    };
-
     /// A view on a page that can pop (or on the module's first page).
     QQuickItem* load(const QString& qml, bool deeperPage) {
         view = std::make_unique<ViewHarness>(std::vector<Override>{systemNavigatorProvider.overrideWithValue(navigator)});

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "counting_navigator.h"
 #include "../../core/fakes/fake_assessments_repository.h"
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
@@ -23,11 +24,6 @@ using namespace std::chrono_literals;
 
 namespace kinora::testing {
 namespace {
-
-struct CountingNavigator final : SystemNavigator {
-    void pop() override { ++closeRequests; }
-    int closeRequests = 0;
-};
 
 /// The root view over a fake assessments backend, with the platform's close request counted.
 class SystemBack : public ::testing::Test {
