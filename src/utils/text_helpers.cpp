@@ -70,9 +70,9 @@ std::string toTitleCase(std::string_view text) {
 
 std::string toTotalMinutesFormat(std::int64_t seconds) { return std::to_string(seconds / 60); }
 
-std::string addBreakLinesToList(const std::vector<std::string>& items) {
+std::string addBreakLinesToList(const std::vector<std::string>& items, const Translate& translation) {
     if (items.empty()) {
-        return "None";
+        return translation("TextHelpers", KINORA_TR_NOOP("TextHelpers", "None"));
     }
     std::string result = items.front();
     for (std::size_t i = 1; i < items.size(); ++i) {

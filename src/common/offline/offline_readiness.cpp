@@ -2,15 +2,18 @@
 
 namespace kinora {
 
-std::string offlineReadinessText(const OfflineReadiness& readiness) {
+std::string offlineReadinessText(const OfflineReadiness& readiness, const Translate& translation) {
     if (readiness.total <= 0) {
         return "";
     }
     if (readiness.ready >= readiness.total) {
-        return "Ready offline";
+        return translation("OfflineReadiness", KINORA_TR_NOOP("OfflineReadiness", "Ready offline"));
     }
-    const std::string count = std::to_string(readiness.ready) + " of " + std::to_string(readiness.total);
-    return (readiness.finished ? "Not all ready offline · " : "Getting ready offline · ") + count;
+    const char* pattern =
+        readiness.finished ? KINORA_TR_NOOP("OfflineReadiness", "Not all ready offline · %1 of %2")
+                           : KINORA_TR_NOOP("OfflineReadiness", "Getting ready offline · %1 of %2");
+    return withArguments(translation("OfflineReadiness", pattern),
+                         {std::to_string(readiness.ready), std::to_string(readiness.total)});
 }
 
 }  // namespace kinora

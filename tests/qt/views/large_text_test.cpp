@@ -1,7 +1,10 @@
 // Every main screen and dialog at the phone sizes with the host's body, title and label styles
-// at their default sizes and enlarged: no text is cut and no two texts overlap.
+// at their default sizes and enlarged: no text is cut and no two texts overlap. In the
+// pseudo-locale (every text longer and accented) the same holds, and no text of the module shows
+// in plain English.
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 #include "../../core/fakes/fake_health_score_repository.h"
 #include "../../core/fakes/fake_video.h"
 #include "../../core/fakes/fake_workout_repository.h"
+#include "core/record/json_write.h"
 #include "common/video/video_player_service.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
 #include "navigation/router_provider.h"
@@ -88,11 +92,44 @@ Workout generatedWorkout() {
     return workout;
 }
 
+/// Every text in `json` (lower case, line by line) into `texts`.
+void collectTexts(const nlohmann::ordered_json& json, QSet<QString>& texts) {
+    if (json.is_string()) {
+        for (const QString& line : QString::fromStdString(json.get<std::string>()).split(QLatin1Char('\n'))) {
+            texts.insert(line.trimmed().toLower());
+        }
+    }
+    for (const auto& element : json) {
+        if (json.is_structured()) {
+            collectTexts(element, texts);
+        }
+    }
+}
+
+/// The shown texts that read as plain English: neither in the pseudo-locale (bracketed and
+/// padded with "·") nor the backend's `content`. A line without two letters in a row (a number,
+/// a time) reads as nothing.
+QStringList plainEnglishTexts(QQuickItem* root, const QSet<QString>& content) {
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2}"));
+    QStringList plain;
+    for (QQuickItem* item : shownTexts(root)) {
+        for (QString line : textOf(item).remove(markup).split(QLatin1Char('\n'))) {
+            line = line.trimmed();
+            if (!line.contains(QStringLiteral("·]")) && line.contains(word) && !content.contains(line.toLower())) {
+                plain << item->objectName() + QStringLiteral(": ") + line;
+            }
+        }
+    }
+    return plain;
+}
+
 /// The module's root view over fake backends for every feature (each call takes one virtual
-/// second), recording audio and cached videos, with the host's text styles at `scale`.
+/// second), recording audio and cached videos, with the host's text styles at `scale`, in
+/// `locale`. `content` gathers every text the fake backends hold.
 class Module {
 public:
-    Module(QSize size, double scale)
+    Module(QSize size, double scale, const char* locale = "en_US")
         : view_(
               {systemNavigatorProvider.overrideWithValue(std::make_shared<Navigator>()),
                assessmentRepositoryProvider.overrideWith([this](Ref& ref) {
@@ -105,23 +142,26 @@ public:
                                     .answeringDirections = "Choose the picture closest to your squat."};
                    assessments->assessments = {squat, Assessment{.id = 9, .label = "Shoulder Reach"}};
                    assessments->single[7] = squat;
+                   collectTexts(toJson(assessments->assessments), content);
                    return std::static_pointer_cast<IAssessmentsRepository>(assessments);
                }),
-               healthScoreRepositoryProvider.overrideWith([](Ref& ref) {
+               healthScoreRepositoryProvider.overrideWith([this](Ref& ref) {
                    auto backend = std::make_shared<fakes::FakeHealthScoreRepository>(ref.loop());
                    backend->score = 72;
                    backend->flags = {{.bodySegmentId = 1, .status = "RED", .label = "Neck"},
                                      {.bodySegmentId = 2, .status = "YELLOW", .label = "Shoulders"},
                                      {.bodySegmentId = 3, .status = "GREEN", .label = "Lower Back"}};
+                   collectTexts(toJson(backend->flags), content);
                    return std::static_pointer_cast<IHealthScoreRepository>(backend);
                }),
-               exercisesRepositoryProvider.overrideWith([](Ref& ref) {
+               exercisesRepositoryProvider.overrideWith([this](Ref& ref) {
                    auto backend = std::make_shared<fakes::FakeExercisesRepository>(ref.loop());
                    backend->segments = {{.bodySegmentId = 1, .status = "RED", .label = "Shoulders",
                                          .prescribedExecises = {prescribed(1, "Wall Angels"), prescribed(2, "Thread the Needle")}}};
+                   collectTexts(toJson(backend->segments), content);
                    return std::static_pointer_cast<IExercisesRepository>(backend);
                }),
-               workoutRepositoryProvider.overrideWith([](Ref& ref) {
+               workoutRepositoryProvider.overrideWith([this](Ref& ref) {
                    auto backend = std::make_shared<fakes::FakeWorkoutRepository>(ref.loop());
                    backend->templates = {WorkoutTemplate{.id = 1, .name = "Lower Body Strength", .duration = 20, .tags = {"strength"}},
                                          WorkoutTemplate{.id = 2, .name = "Morning Mobility Flow", .duration = 10, .tags = {"yoga"}}};
@@ -132,6 +172,10 @@ public:
                    backend->equipment = {{.id = 1, .label = "Dumbbells"}, {.id = 2, .label = "Resistance Band"},
                                          {.id = 3, .label = "Yoga Mat"}, {.id = 4, .label = "Kettlebell"}};
                    backend->workout = generatedWorkout();
+                   for (const auto& held : {toJson(backend->templates), toJson(backend->attributes),
+                                            toJson(backend->equipment), toJson(backend->workout)}) {
+                       collectTexts(held, content);
+                   }
                    return std::static_pointer_cast<IWorkoutRepository>(backend);
                }),
                audioPlayerFactoryProvider.overrideWith([](Ref& ref) {
@@ -151,7 +195,8 @@ public:
                                           {"startingPage", "directory"},
                                           {"theme", {{"colors", nlohmann::ordered_json::object()},
                                                      {"text_styles", scaledTextStyles(scale)}}},
-                                          {"workout_categories", nlohmann::ordered_json::array()}};
+                                          {"workout_categories", nlohmann::ordered_json::array()},
+                                          {"locale", locale}};
         view_.store().notifier(moduleKeysManagerProvider).updateModuleKeys(parseModuleKeysMessage(message.dump()));
         view_.settle();
     }
@@ -211,7 +256,10 @@ public:
         view_.settle();
     }
     ViewHarness& view() { return view_; }
+    /// A text of the module as it shows in the module's language.
+    static QString shown(const char* context, const char* source) { return QCoreApplication::translate(context, source); }
     std::shared_ptr<fakes::FakeAssessmentsRepository> assessments;
+    QSet<QString> content;
 
 private:
     struct Navigator final : SystemNavigator {
@@ -221,12 +269,15 @@ private:
     ViewHarness view_;
 };
 
-TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeAndTextScale) {
-    const struct {
-        const char* screen;
-        std::function<bool(Module&)> open;
-        QSet<QString> mayElide;
-    } screens[] = {
+struct MainScreen {
+    const char* screen;
+    std::function<bool(Module&)> open;
+    QSet<QString> mayElide;
+};
+
+/// Every main screen and dialog, and how to open it from the directory.
+const std::vector<MainScreen>& mainScreens() {
+    static const std::vector<MainScreen> screens{
         {"directory", [](Module&) { return true; }, {}},
         {"dashboard", [](Module& m) { m.go("/movement-health-dashboard"); return true; }, {"dashboard-tile-description"}},
         {"health score", [](Module& m) { m.go("/health-score"); return true; }, {}},
@@ -258,7 +309,7 @@ TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeAndTextScal
          [](Module& m) {
              m.go("/workout");
              return m.tapIn("expanded-tile-0", "expanded-tile-header") &&
-                    m.tap("answer-button", QStringLiteral("20 min")) &&
+                    m.tap("answer-button", Module::shown("WorkoutQuestions", "%1 min").arg(20)) &&
                     m.tapIn("expanded-tile-1", "expanded-tile-header") &&
                     m.tap("answer-button", QStringLiteral("Resistance Band")) &&
                     m.tap("answer-button", QStringLiteral("Yoga Mat"));
@@ -268,26 +319,40 @@ TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeAndTextScal
         {"workout session",
          [](Module& m) { m.go("/minis"); return m.tap("workout-item-picture") && m.tap("get-started"); }, {}},
     };
-    const std::vector<std::string> buttonNames{"custom-back-button", "custom-close-button", "close-sdk-button"};
-    for (const double scale : {1.0, 1.5, 2.0}) {
-        for (const QSize size : kPhoneSizes) {
-            for (const auto& s : screens) {
-                SCOPED_TRACE(std::string(s.screen) + " at " + sizeName(size) + ", text x" + std::to_string(scale));
-                Module module(size, scale);
-                ASSERT_TRUE(module.start());
-                if (!s.open(module)) {
-                    ADD_FAILURE() << "the screen did not open";
-                    continue;
-                }
-                std::vector<QQuickItem*> buttons;
-                for (const std::string& name : buttonNames) {
-                    for (QQuickItem* button : shownItems(module.view(), name.c_str())) {
-                        buttons.push_back(button);
+    return screens;
+}
+
+/// The back and close buttons shown, which no text may run under.
+std::vector<QQuickItem*> shownButtons(Module& module) {
+    std::vector<QQuickItem*> buttons;
+    for (const char* name : {"custom-back-button", "custom-close-button", "close-sdk-button"}) {
+        for (QQuickItem* button : shownItems(module.view(), name)) {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
+TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeTextScaleAndLocale) {
+    for (const char* locale : {"en_US", "pseudo"}) {
+        for (const double scale : {1.0, 1.5, 2.0}) {
+            for (const QSize size : kPhoneSizes) {
+                for (const MainScreen& s : mainScreens()) {
+                    SCOPED_TRACE(std::string(s.screen) + " at " + sizeName(size) + ", text x" + std::to_string(scale) +
+                                 ", " + locale);
+                    Module module(size, scale, locale);
+                    ASSERT_TRUE(module.start());
+                    if (!s.open(module)) {
+                        ADD_FAILURE() << "the screen did not open";
+                        continue;
+                    }
+                    QQuickItem* root = module.view().window().contentItem();
+                    EXPECT_EQ(cutTexts(root, s.mayElide).join(QLatin1Char('\n')).toStdString(), "");
+                    EXPECT_EQ(collidingTexts(root, shownButtons(module)).join(QLatin1Char('\n')).toStdString(), "");
+                    if (std::string(locale) == "pseudo") {
+                        EXPECT_EQ(plainEnglishTexts(root, module.content).join(QLatin1Char('\n')).toStdString(), "");
                     }
                 }
-                QQuickItem* root = module.view().window().contentItem();
-                EXPECT_EQ(cutTexts(root, s.mayElide).join(QLatin1Char('\n')).toStdString(), "");
-                EXPECT_EQ(collidingTexts(root, buttons).join(QLatin1Char('\n')).toStdString(), "");
             }
         }
     }

@@ -35,7 +35,7 @@ Popup {
     readonly property QtObject readerModality: ModalAccessibility {
         content: root.contentItem
         active: root.visible
-        name: "Error"
+        name: qsTr("Error")
     }
 
     // Closes once the tap that asked for it has been delivered in full.
@@ -66,7 +66,7 @@ Popup {
 
         Text {
             objectName: "assessment-error-alert-title"
-            text: "Error"
+            text: qsTr("Error")
             font: Theme.headlineSmall
             color: Theme.headingColor
             Accessible.role: Accessible.Heading
@@ -103,7 +103,7 @@ Popup {
                 Text {
                     id: closeText
                     anchors.centerIn: parent
-                    text: "Close"
+                    text: qsTr("Close")
                     font: Theme.labelLarge
                     color: Theme.legible(Theme.primary, Theme.surfaceColor)
                 }

@@ -84,7 +84,7 @@ StackedPageFrame {
                         Text {
                             id: title
                             objectName: "health-score-title"
-                            text: "Health Score"
+                            text: qsTr("Health Score")
                             font: Theme.headlineLarge
                             color: Theme.kinoraNavy
                         }
@@ -143,7 +143,7 @@ StackedPageFrame {
                             text: String(root.score)
                             font: root.expanded ? Theme.displaySmall : Theme.displayLarge
                             color: Theme.kinoraNavy
-                            Accessible.name: "Health score " + root.score + " out of 100"
+                            Accessible.name: qsTr("Health score %1 out of 100").arg(root.score)
                         }
                     }
                 }
@@ -175,7 +175,7 @@ StackedPageFrame {
                     objectName: "body-segments-heading"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Body Segments"
+                    text: qsTr("Body Segments")
                     font: Theme.headlineSmall
                     color: Theme.kinoraNavy
                     Accessible.role: Accessible.Heading

@@ -14,7 +14,7 @@ Item {
     implicitHeight: 50
 
     Accessible.role: Accessible.Button
-    Accessible.name: expanded ? "See less" : "See all"
+    Accessible.name: expanded ? qsTr("See less") : qsTr("See all")
     Accessible.onPressAction: root.clicked()
 
     Rectangle {
@@ -31,8 +31,8 @@ Item {
         Text {
             objectName: "see-all-label"
             anchors.verticalCenter: parent.verticalCenter
-            text: root.expanded ? "SEE LESS" : "SEE ALL"
-            font: Theme.labelMedium
+            text: root.expanded ? qsTr("See less") : qsTr("See all")
+            font: Theme.allUppercase(Theme.labelMedium)
             color: Theme.kinoraNavy
         }
 
