@@ -65,6 +65,9 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption fontFamily(QStringLiteral("font-family"), QStringLiteral("Font family of the top bar title."), QStringLiteral("family"));
     const QCommandLineOption colors(QStringLiteral("colors"), QStringLiteral("JSON object of theme colours, e.g. {\"assessments\":\"#000000\"}."), QStringLiteral("json"));
     const QCommandLineOption textStyles(QStringLiteral("text-styles"), QStringLiteral("JSON object of theme text styles."), QStringLiteral("json"));
+    const QCommandLineOption locale(QStringLiteral("locale"),
+                                    QStringLiteral("Language of the module's texts: en_US, or pseudo for the pseudo-locale."),
+                                    QStringLiteral("locale"));
     const QCommandLineOption categories(QStringLiteral("categories"), QStringLiteral("JSON array of workout categories."), QStringLiteral("json"));
     const QCommandLineOption stdio(QStringLiteral("stdio"),
                                    QStringLiteral("Relay the module's channel over standard input/output (see docs/HOST_CHANNEL.md) instead of sending the configuration itself."));
@@ -85,7 +88,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
                        "(without it only https and http to this device are used)."));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
     parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
-                       fontFamily, colors, textStyles, categories, stdio, allowCleartext, screenshots, exitAfter, firstFrame, shownFrame, tour, logAudio, size});
+                       fontFamily, colors, textStyles, locale, categories, stdio, allowCleartext, screenshots, exitAfter, firstFrame, shownFrame, tour, logAudio, size});
     // Without an application object Qt's help text calls the program "<executable_name>".
     if (parser.parse(arguments) && parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
@@ -111,6 +114,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     setText(startPage, "startingPage");
     setText(primaryColor, "primaryColor");
     setText(fontFamily, "fontFamily");
+    setText(locale, "locale");
     if (parser.isSet(assessmentId)) {
         bool ok = false;
         const qlonglong id = parser.value(assessmentId).toLongLong(&ok);
