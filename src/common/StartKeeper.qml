@@ -10,7 +10,7 @@ Item {
 
     function keepAtStart() {
         if (!root.scrolled && root.view)
-            root.view.positionViewAtBeginning()
+            root.view.contentY = root.view.originY - root.view.topMargin
     }
 
     Connections {

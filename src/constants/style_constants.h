@@ -96,6 +96,16 @@ struct ViewSizes {
     /// The tallest a player's exercise video gets, in the prescription and the workout player.
     static constexpr double prescriptionVideoMaxHeight = 375;
     static constexpr double workoutVideoMaxHeight = 300;
+    /// A directory entry's panel, drawn with 2 units of margin around it.
+    static constexpr double directoryEntryWidth = 260;
+    static constexpr double directoryEntryHeight = 220;
+    static constexpr double directoryEntryMargin = 2;
+    /// The loading placeholders' shapes: a grid cell, a list row and a title bar.
+    static constexpr double placeholderGridCell = 150;
+    static constexpr double placeholderListRow = 108;
+    static constexpr double placeholderTitleBar = 24;
+    /// A top bar's icon button: the square it takes.
+    static constexpr double topBarButton = 48;
 };
 
 /// The fixed colours that the views share (the host's palette has no say in these).

@@ -166,6 +166,16 @@ class ThemeModel : public kinora::qt::ViewModel {
     /// workout player.
     KINORA_CONSTANT_PROPERTY(qreal, prescriptionVideoMaxHeight, ViewSizes::prescriptionVideoMaxHeight)
     KINORA_CONSTANT_PROPERTY(qreal, workoutVideoMaxHeight, ViewSizes::workoutVideoMaxHeight)
+    /// A directory entry: 260 x 220 with 2 of margin.
+    KINORA_CONSTANT_PROPERTY(QSizeF, directoryEntrySize,
+                             QSizeF(ViewSizes::directoryEntryWidth, ViewSizes::directoryEntryHeight))
+    KINORA_CONSTANT_PROPERTY(qreal, directoryEntryMargin, ViewSizes::directoryEntryMargin)
+    /// The loading placeholders: a grid cell 150, a list row 108 high, a title bar 24 high.
+    KINORA_CONSTANT_PROPERTY(qreal, placeholderGridCell, ViewSizes::placeholderGridCell)
+    KINORA_CONSTANT_PROPERTY(qreal, placeholderListRow, ViewSizes::placeholderListRow)
+    KINORA_CONSTANT_PROPERTY(qreal, placeholderTitleBar, ViewSizes::placeholderTitleBar)
+    /// A top bar's icon button (48).
+    KINORA_CONSTANT_PROPERTY(qreal, topBarButtonSize, ViewSizes::topBarButton)
 
 public:
     static ThemeModel* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);

@@ -83,7 +83,7 @@ Rectangle {
                 objectName: "info-exercise-card"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 2 * (35 + Theme.spacingM)
+                width: parent.width - 2 * (Theme.iconSizeL + Theme.spacingM)
                 height: cardTexts.implicitHeight + 2 * Theme.spacingM
 
                 Column {
