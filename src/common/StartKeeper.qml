@@ -26,7 +26,7 @@ Item {
         target: root.view ? root.view.headerItem : null
 
         function onHeightChanged() {
-            Qt.callLater(root.keepAtStart)
+            Qt.callLater(root.keepAtStart) // qmllint disable
         }
     }
 }

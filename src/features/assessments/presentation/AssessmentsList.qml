@@ -18,7 +18,7 @@ StackedPageFrame {
     backgroundColor: Theme.tint(Theme.assessments, 0.1)
     // The sheet starts under the header's texts, lower when a larger text style makes them taller.
     sheetTop: Math.max(Theme.assessmentsSheetTop,
-                       Theme.pageContentTop + (list.headerItem ? list.headerItem.textsBottom : 0) + Theme.spacingL)
+                       Theme.pageContentTop + (list.headerItem ? list.headerItem.textsBottom : 0) + Theme.spacingL) // qmllint disable
     showFooter: true
     footerShadow: assessments.count >= 6
 

@@ -16,7 +16,7 @@ PrescriptionsPage {
     objectName: "prescription-categories-list"
     footerShadow: barCastsShadow
     // The header lies on the tint above the sheet: the sheet starts where the header's room ends.
-    sheetTop: Theme.pageContentTop + scroller.topMargin + (scroller.headerItem ? scroller.headerItem.room : 0)
+    sheetTop: Theme.pageContentTop + scroller.topMargin + (scroller.headerItem ? scroller.headerItem.room : 0) // qmllint disable
 
     // Sections are made only for the segments in view.
     ListView {

@@ -31,8 +31,9 @@ Rectangle {
         anchors.margins: Theme.spacingL
         contentWidth: width
         contentHeight: contentItem.childrenRect.height
+        // Not clipped: at the default styles the coming-up video's frame reaches a little into the
+        // footer's band on the smallest phone, as it always has.
         interactive: contentHeight > height
-        clip: interactive
         boundsBehavior: Flickable.StopAtBounds
     }
 
