@@ -24,8 +24,8 @@
 #include "../../core/fakes/fake_health_score_repository.h"
 #include "../../core/fakes/fake_video.h"
 #include "../../core/fakes/fake_workout_repository.h"
-#include "core/record/json_write.h"
 #include "common/video/video_player_service.h"
+#include "core/record/json_write.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
@@ -130,7 +130,8 @@ QStringList plainEnglishTexts(QQuickItem* root, const QSet<QString>& content) {
 class Module {
 public:
     Module(QSize size, double scale, const char* locale = "en_US")
-        : view_(
+        : locale_(locale),
+          view_(
               {systemNavigatorProvider.overrideWithValue(std::make_shared<Navigator>()),
                assessmentRepositoryProvider.overrideWith([this](Ref& ref) {
                    assessments = std::make_shared<fakes::FakeAssessmentsRepository>(ref.loop());
@@ -190,15 +191,27 @@ public:
                        cache, std::make_shared<fakes::FakePlayers>(ref.loop()), VideoPlayerOptions{}));
                })},
               size) {
+        restyle(scale);
+    }
+
+    /// The host's configuration again, with the text styles at `scale`.
+    void restyle(double scale) {
         nlohmann::ordered_json message = {{"apiKey", "key"},
                                           {"userId", "u-1"},
                                           {"startingPage", "directory"},
                                           {"theme", {{"colors", nlohmann::ordered_json::object()},
                                                      {"text_styles", scaledTextStyles(scale)}}},
                                           {"workout_categories", nlohmann::ordered_json::array()},
-                                          {"locale", locale}};
+                                          {"locale", locale_}};
         view_.store().notifier(moduleKeysManagerProvider).updateModuleKeys(parseModuleKeysMessage(message.dump()));
         view_.settle();
+    }
+    /// Lets the theme move to new text styles frame by frame, each frame laid out as on a phone.
+    void followTheme() {
+        for (int frame = 0; frame < 20; ++frame) {
+            clock_.advance(16ms);
+            view_.settle();
+        }
     }
 
     bool start() {
@@ -265,20 +278,54 @@ private:
     struct Navigator final : SystemNavigator {
         void pop() override {}
     };
+    const char* locale_;
     AnimationClock clock_;
     ViewHarness view_;
 };
 
-struct MainScreen {
-    const char* screen;
-    std::function<bool(Module&)> open;
-    QSet<QString> mayElide;
-};
+/// Lets the workout play on by itself until its complete view shows.
+bool playToTheEnd(Module& m) {
+    for (int seconds = 0; seconds < 400; seconds += 10) {
+        m.view().advance(10s);
+        if (!shownItems(m.view(), "workout-complete-view").empty()) {
+            m.animate();
+            return true;
+        }
+    }
+    return false;
+}
 
-/// Every main screen and dialog, and how to open it from the directory.
-const std::vector<MainScreen>& mainScreens() {
-    static const std::vector<MainScreen> screens{
-        {"directory", [](Module&) { return true; }, {}},
+bool openWorkoutExercise(Module& m) {
+    m.go("/minis");
+    return m.tap("workout-item-picture") && m.tap("get-started") && m.tap("lead-in-next") && m.tap("lead-in-next") &&
+           !shownItems(m.view(), "workout-exercise-view").empty();
+}
+
+bool openPrescribedExercise(Module& m) {
+    m.go("/prescriptions");
+    return m.tap("exercise-item-tile");
+}
+
+bool openInstructions(Module& m) {
+    return m.tap("info-instructions-button") || m.tap("workout-exercise-info");
+}
+
+/// How the host's larger text reaches a screen: with the configuration before it opens, or as a
+/// new configuration while it shows (the theme then moves to it over its transition).
+enum class Arrival { beforeOpening, whileShown };
+
+TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeTextScaleAndLocale) {
+    const Box videoFrame{"exercise-video-frame", {}};
+    struct Screen {
+        const char* screen;
+        std::function<bool(Module&)> open;
+        QSet<QString> mayElide = {};
+        /// Something on the screen that opens, beside boxes that keep their size meanwhile.
+        std::function<bool(Module&)> expand = {};
+        std::vector<Box> boxes = {};
+    };
+    const Screen screens[] = {
+        {"directory", [](Module&) { return true; }, {}, {}, {{"directory-entry-picture", {200, 200}}}},
         {"dashboard", [](Module& m) { m.go("/movement-health-dashboard"); return true; }, {"dashboard-tile-description"}},
         {"health score", [](Module& m) { m.go("/health-score"); return true; }, {}},
         {"assessments", [](Module& m) { m.go("/assessments"); return true; }, {"assessment-item-description"}},
@@ -296,13 +343,13 @@ const std::vector<MainScreen>& mainScreens() {
              return m.tap("confirm-button");
          },
          {}},
-        {"prescriptions", [](Module& m) { m.go("/prescriptions"); return true; }, {}},
-        {"prescription exercise, instructions open",
-         [](Module& m) {
-             m.go("/prescriptions");
-             return m.tap("exercise-item-tile") && m.tap("info-instructions-button");
-         },
-         {}},
+        {"prescriptions", [](Module& m) { m.go("/prescriptions"); return true; }, {}, {},
+         {{"exercise-item-tile", {150, 150}}}},
+        {"prescription exercise, then its instructions", openPrescribedExercise, {}, openInstructions, {videoFrame}},
+        {"prescription audio settings",
+         [](Module& m) { return openPrescribedExercise(m) && m.tap("info-sound-button"); }, {}},
+        {"prescription preview of the next exercise",
+         [](Module& m) { return openPrescribedExercise(m) && m.tap("video-next-button"); }, {}, {}, {videoFrame}},
         {"ready-made workouts", [](Module& m) { m.go("/minis"); return true; },
          {"workout-recommended-name", "workout-recommended-description", "workout-item-name"}},
         {"session builder, answered",
@@ -316,41 +363,74 @@ const std::vector<MainScreen>& mainScreens() {
          },
          {}},
         {"workout overview", [](Module& m) { m.go("/minis"); return m.tap("workout-item-picture"); }, {}},
-        {"workout session",
+        {"workout phase",
          [](Module& m) { m.go("/minis"); return m.tap("workout-item-picture") && m.tap("get-started"); }, {}},
+        {"workout coming up",
+         [](Module& m) {
+             m.go("/minis");
+             return m.tap("workout-item-picture") && m.tap("get-started") && m.tap("lead-in-next");
+         },
+         {}, {}, {videoFrame}},
+        {"workout exercise, then its instructions", openWorkoutExercise, {}, openInstructions, {videoFrame}},
+        {"workout leave dialog", [](Module& m) { return openWorkoutExercise(m) && m.tap("workout-exercise-back"); }, {}},
+        {"workout audio settings", [](Module& m) { return openWorkoutExercise(m) && m.tap("workout-exercise-sound"); },
+         {}},
+        {"workout complete", [](Module& m) { return openWorkoutExercise(m) && playToTheEnd(m); }, {}},
     };
-    return screens;
-}
-
-/// The back and close buttons shown, which no text may run under.
-std::vector<QQuickItem*> shownButtons(Module& module) {
-    std::vector<QQuickItem*> buttons;
-    for (const char* name : {"custom-back-button", "custom-close-button", "close-sdk-button"}) {
-        for (QQuickItem* button : shownItems(module.view(), name)) {
-            buttons.push_back(button);
-        }
-    }
-    return buttons;
-}
-
-TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeTextScaleAndLocale) {
-    for (const char* locale : {"en_US", "pseudo"}) {
+    const std::vector<std::string> buttonNames{"custom-back-button", "custom-close-button", "close-sdk-button"};
+    for (const std::string locale : {"en_US", "pseudo"}) {
         for (const double scale : {1.0, 1.5, 2.0}) {
-            for (const QSize size : kPhoneSizes) {
-                for (const MainScreen& s : mainScreens()) {
-                    SCOPED_TRACE(std::string(s.screen) + " at " + sizeName(size) + ", text x" + std::to_string(scale) +
-                                 ", " + locale);
-                    Module module(size, scale, locale);
-                    ASSERT_TRUE(module.start());
-                    if (!s.open(module)) {
-                        ADD_FAILURE() << "the screen did not open";
-                        continue;
-                    }
-                    QQuickItem* root = module.view().window().contentItem();
-                    EXPECT_EQ(cutTexts(root, s.mayElide).join(QLatin1Char('\n')).toStdString(), "");
-                    EXPECT_EQ(collidingTexts(root, shownButtons(module)).join(QLatin1Char('\n')).toStdString(), "");
-                    if (std::string(locale) == "pseudo") {
-                        EXPECT_EQ(plainEnglishTexts(root, module.content).join(QLatin1Char('\n')).toStdString(), "");
+            for (const Arrival arrival : {Arrival::beforeOpening, Arrival::whileShown}) {
+                // The pseudo-locale tries the layouts with longer texts; how larger text arrives is
+                // the English run's matter.
+                if ((scale == 1.0 || locale == "pseudo") && arrival == Arrival::whileShown) {
+                    continue;
+                }
+                for (const QSize size : kPhoneSizes) {
+                    for (const auto& s : screens) {
+                        SCOPED_TRACE(std::string(s.screen) + " at " + sizeName(size) + ", text x" + std::to_string(scale) +
+                                     (arrival == Arrival::whileShown ? ", given while it shows" : "") + ", " + locale);
+                        Module module(size, arrival == Arrival::beforeOpening ? scale : 1.0, locale.c_str());
+                        ASSERT_TRUE(module.start());
+                        if (!s.open(module)) {
+                            ADD_FAILURE() << "the screen did not open";
+                            continue;
+                        }
+                        QQuickItem* root = module.view().window().contentItem();
+                        if (arrival == Arrival::whileShown) {
+                            std::vector<QPointer<QQuickItem>> atStart;
+                            for (QQuickItem* scroller : scrollersAtStart(root)) {
+                                atStart.emplace_back(scroller);
+                            }
+                            module.restyle(scale);
+                            module.followTheme();
+                            EXPECT_EQ(scrollersAway(atStart).join(QLatin1Char('\n')).toStdString(), "");
+                        }
+                        EXPECT_EQ(squeezedBoxes(module.view(), s.boxes).join(QLatin1Char('\n')).toStdString(), "");
+                        if (s.expand) {
+                            const std::vector<QSizeF> before = boxSizes(module.view(), s.boxes);
+                            if (!s.expand(module)) {
+                                ADD_FAILURE() << "nothing opened";
+                                continue;
+                            }
+                            EXPECT_EQ(boxSizes(module.view(), s.boxes), before) << "a box changed its size when it opened";
+                        }
+                        std::vector<QQuickItem*> buttons;
+                        for (const std::string& name : buttonNames) {
+                            for (QQuickItem* button : shownItems(module.view(), name.c_str())) {
+                                buttons.push_back(button);
+                            }
+                        }
+                        std::vector<QQuickItem*> sheets = shownItems(module.view(), "page-sheet");
+                        for (QQuickItem* sheet : shownItems(module.view(), "prescribed-exercise-sheet")) {
+                            sheets.push_back(sheet);
+                        }
+                        EXPECT_EQ(cutTexts(root, s.mayElide).join(QLatin1Char('\n')).toStdString(), "");
+                        EXPECT_EQ(collidingTexts(root, buttons).join(QLatin1Char('\n')).toStdString(), "");
+                        EXPECT_EQ(textsAcrossSheets(root, sheets).join(QLatin1Char('\n')).toStdString(), "");
+                        if (locale == "pseudo") {
+                            EXPECT_EQ(plainEnglishTexts(root, module.content).join(QLatin1Char('\n')).toStdString(), "");
+                        }
                     }
                 }
             }

@@ -14,7 +14,7 @@ Rectangle {
 
     Column {
         anchors.top: parent.top
-        anchors.topMargin: 36 + Theme.spacingL
+        anchors.topMargin: Theme.pageBackRowTop + Theme.spacingL
         x: Theme.spacingXL
         width: parent.width - 2 * Theme.spacingXL
         spacing: Theme.spacingXL
@@ -36,6 +36,7 @@ Rectangle {
                 objectName: "preview-next-prescription"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 text: qsTr("next prescription")
                 font: Theme.allUppercase(Theme.titleSmall)
                 color: Theme.legible(Theme.prescriptions, root.color)
