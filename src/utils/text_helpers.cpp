@@ -91,11 +91,12 @@ std::vector<std::string> controlledSplit(std::string_view text) {
             std::string(text.substr(at + kSideMarker.size()))};
 }
 
-std::vector<TextRun> generateListText(std::string_view side, bool bilateral, std::string_view text) {
+std::vector<TextRun> generateListText(std::string_view side, bool bilateral, std::string_view text,
+                                      const Translate& translation) {
     std::vector<TextRun> runs;
     const auto addSide = [&] {
         runs.push_back({" " + std::string(side), true});
-        runs.push_back({" Side", false});
+        runs.push_back({" " + translation("TextHelpers", KINORA_TR_NOOP("TextHelpers", "Side")), false});
     };
     if (text.find(kSideMarker) == std::string_view::npos) {
         runs.push_back({std::string(text), false});

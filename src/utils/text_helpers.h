@@ -45,8 +45,9 @@ struct TextRun {
 /// runs " <side>" (styled) and " Side" stand in its place, and the non-empty text between
 /// markers is kept as plain runs. Every marker is replaced, so words after a second marker are
 /// not lost. Without a marker: the whole text, followed by the two side runs only when
-/// `bilateral` is true.
-std::vector<TextRun> generateListText(std::string_view side, bool bilateral, std::string_view text);
+/// `bilateral` is true. "Side" is in `translation`'s language.
+std::vector<TextRun> generateListText(std::string_view side, bool bilateral, std::string_view text,
+                                      const Translate& translation = untranslated);
 
 /// Whether some element of `first` equals some element of `second`; false if either is empty.
 template <typename T>

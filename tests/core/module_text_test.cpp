@@ -55,6 +55,7 @@ TEST(ModuleText, AssembledTextsAskTheTranslationForTheirPatternsAndFillThemIn) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.text, c.expected) << c.what;
     }
+    EXPECT_EQ(generateListText("Left", true, "Balance", shownAsAsked).back().text, " <TextHelpers|Side>");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "navigation/router_provider.h"
 #include "navigation/routes.h"
 #include "persistence/module_keys_manager.h"
+#include "platform/qt/module_text.h"
 #include "platform/qt/record_handle.h"
 #include "theme/color_theme.h"
 #include "navigation/exit.h"
@@ -135,7 +136,7 @@ void AssessmentConfirmModel::setQuestion(bool leftConfirmed, Argb sideColour) {
         (leftConfirmed ? QCoreApplication::translate("AssessmentConfirmModel", "Right")
                        : QCoreApplication::translate("AssessmentConfirmModel", "Left"))
             .toStdString();
-    for (const TextRun& run : generateListText(side, assessment.isBilateral, question)) {
+    for (const TextRun& run : generateListText(side, assessment.isBilateral, question, moduleTranslation())) {
         const QString escaped = QString::fromStdString(run.text).toHtmlEscaped();
         text += run.styled ? QStringLiteral("<font color=\"%1\">%2</font>").arg(colour, escaped) : escaped;
     }
