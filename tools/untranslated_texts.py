@@ -122,6 +122,8 @@ def main() -> int:
     found = []
     for path in sorted(src.rglob("*")):
         relative = path.relative_to(src).as_posix()
+        if path.suffix in (".qml", ".cpp", ".h"):
+            found.extend(missing_from_catalogue(path, relative, entries))
         if path.suffix == ".qml":
             is_qml = True
         elif path.suffix in (".cpp", ".h") and relative.startswith(CPP_FOLDERS) \
@@ -131,7 +133,6 @@ def main() -> int:
             continue
         for number, text in untranslated_in(path, is_qml):
             found.append(f'{relative}:{number}: "{text}"')
-        found.extend(missing_from_catalogue(path, relative, entries))
     for line in found:
         print(line)
     if found:
