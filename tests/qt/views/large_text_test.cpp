@@ -151,7 +151,9 @@ public:
                    backend->score = 72;
                    backend->flags = {{.bodySegmentId = 1, .status = "RED", .label = "Neck"},
                                      {.bodySegmentId = 2, .status = "YELLOW", .label = "Shoulders"},
-                                     {.bodySegmentId = 3, .status = "GREEN", .label = "Lower Back"}};
+                                     {.bodySegmentId = 3, .status = "GREEN", .label = "Lower Back"},
+                                     {.bodySegmentId = 4, .status = "GREEN", .label = "Hips"},
+                                     {.bodySegmentId = 5, .status = "YELLOW", .label = "Knees"}};
                    collectTexts(toJson(backend->flags), content);
                    return std::static_pointer_cast<IHealthScoreRepository>(backend);
                }),

@@ -169,12 +169,17 @@ StackedPageFrame {
                 objectName: "body-segments-row"
                 x: 24
                 width: parent.width - 48
-                height: 50
+                height: Math.max(50, heading.implicitHeight)
 
+                // A longer heading wraps before it reaches the see-all button.
                 Text {
+                    id: heading
                     objectName: "body-segments-heading"
                     anchors.left: parent.left
+                    anchors.right: seeAll.visible ? seeAll.left : parent.right
+                    anchors.rightMargin: seeAll.visible ? Theme.spacingS : 0
                     anchors.verticalCenter: parent.verticalCenter
+                    wrapMode: Text.Wrap
                     text: qsTr("Body Segments")
                     font: Theme.headlineSmall
                     color: Theme.kinoraNavy
@@ -182,6 +187,7 @@ StackedPageFrame {
                 }
 
                 SeeAllButton {
+                    id: seeAll
                     objectName: "see-all-button"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

@@ -10,7 +10,8 @@ Item {
 
     signal clicked()
 
-    implicitWidth: 95
+    // At least its default width, wider when a longer label needs it.
+    implicitWidth: Math.max(95, content.implicitWidth + 2 * Theme.spacingS)
     implicitHeight: 50
 
     Accessible.role: Accessible.Button
@@ -25,6 +26,7 @@ Item {
     }
 
     Row {
+        id: content
         anchors.centerIn: parent
         spacing: Theme.spacingXS
 
