@@ -11,7 +11,6 @@ ModalFrame {
     property string videoUrl
 
     accessibleName: name
-    closePolicy: Popup.CloseOnPressOutside
 
     Item {
         objectName: "exercise-video-dialog"
