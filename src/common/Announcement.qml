@@ -1,5 +1,4 @@
 import QtQuick
-import Kinora
 
 // Tells a screen reader of a change a sighted user sees without moving (an error view, a
 // countdown starting, a finished session). Qt 6.4 has no announce call: this is an alert that
@@ -18,11 +17,25 @@ Item {
         leave.restart()
     }
 
+    /// Announces once the current event is over: a view just made is in the window by then.
+    function announceSoon(message) {
+        pending = message
+        soon.restart()
+    }
+
+    property string pending
+
     width: 1
     height: 1
     visible: false
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
+
+    Timer {
+        id: soon
+        interval: 0
+        onTriggered: root.announce(root.pending)
+    }
 
     Timer {
         id: leave

@@ -10,7 +10,7 @@ StackedPageFrame {
 
     objectName: "error-screen"
 
-    Component.onCompleted: Qt.callLater(() => errorSaid.announce(message.text))
+    Component.onCompleted: errorSaid.announceSoon(message.text)
     backgroundColor: Theme.tint(Theme.red, 0.1)
     sheetTop: 200
     showFooter: true

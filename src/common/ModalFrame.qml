@@ -27,7 +27,7 @@ Popup {
     onClosed: SystemBack.modalClosed(root)
     Component.onDestruction: SystemBack.modalClosed(root)
 
-    parent: ModalLayer.item ? ModalLayer.item : Overlay.overlay
+    parent: ModalLayer.item ? ModalLayer.item : Overlay.overlay // qmllint disable type
     x: 0
     y: 0
     width: root.parent ? root.parent.width : 0

@@ -14,11 +14,11 @@ Column {
     property color accent: Theme.sessionBuilder
     property color background: Theme.sheetColor
 
-    readonly property bool allReady: total > 0 && ready >= total
+    readonly property bool everyMediumReady: total > 0 && ready >= total
 
     visible: text !== ""
     // Said when the last medium arrives while the screen shows, not when it opens ready.
-    onAllReadyChanged: if (allReady) readySaid.announce(text)
+    onEveryMediumReadyChanged: if (everyMediumReady) readySaid.announce(text)
     spacing: Theme.spacingS
     Accessible.role: Accessible.ProgressBar
     Accessible.name: text

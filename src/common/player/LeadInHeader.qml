@@ -17,7 +17,7 @@ Item {
 
     // Each lead-in view is new: its start is said once, with the count it starts from; the
     // seconds after it are not (a reader would hear nothing else).
-    Component.onCompleted: Qt.callLater(() => started.announce(label.text + " " + root.seconds))
+    Component.onCompleted: started.announceSoon(label.text + " " + root.seconds)
     implicitWidth: 343
     implicitHeight: Math.max(column.implicitHeight, back.height)
 

@@ -23,7 +23,7 @@ ModalFrame {
     accessibleName: heading
     closePolicy: Popup.NoAutoClose
     // A reader hears the outcome as the dialog comes, before it moves into it.
-    onOpened: Qt.callLater(() => dialogSaid.announce(root.title.toUpperCase() + " " + root.heading))
+    onOpened: dialogSaid.announceSoon(root.title.toUpperCase() + " " + root.heading)
 
     contentItem: Item { // qmllint disable deferred-property-id
         objectName: "assessment-complete-dialog"

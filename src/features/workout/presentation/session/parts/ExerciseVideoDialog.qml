@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Kinora
 
 // An exercise's video over the current page: its name above the looping video in a white

@@ -12,7 +12,7 @@ LeadInFrame {
 
     objectName: "workout-complete-view"
 
-    Component.onCompleted: Qt.callLater(() => completeSaid.announce(workoutName.text + " " + completeTitle.text))
+    Component.onCompleted: completeSaid.announceSoon(workoutName.text + " " + completeTitle.text)
 
     Column {
         width: parent.width
