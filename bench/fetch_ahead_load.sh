@@ -78,6 +78,7 @@ done
 
 column() { cut -d' ' -f"$2" "$work/$1.runs" | median; }
 pair_ratio() { paste -d' ' "$work/ahead.runs" "$work/off.runs" | awk -v c="$1" -v n=4 '{ print $c / $(c + n) }' | median; }
+pair_difference() { paste -d' ' "$work/ahead.runs" "$work/off.runs" | awk -v c="$1" -v n=4 '{ print $c - $(c + n) }' | median; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 printf '%-6s %14s %14s %11s %7s\n' case "CPU to end" "CPU overview" peak files
 for name in ahead off; do
@@ -85,4 +86,7 @@ for name in ahead off; do
         "$(mib "$(column "$name" 3)")" "$(column "$name" 4)"
 done
 printf '%-6s %13.2f× %13.2f× %10.3f×\n' ratio "$(pair_ratio 1)" "$(pair_ratio 2)" "$(pair_ratio 3)"
-echo "($runs pairs, ${wait_ms} ms on the overview, medians; ratio: median of ahead/off per pair; budget ≤ 1.10×)"
+printf '%-6s %11.0f ms %11.0f ms %7s MiB\n' "+" "$(pair_difference 1)" "$(pair_difference 2)" "$(mib "$(pair_difference 3)")"
+echo "each pair:"
+paste -d' ' "$work/ahead.runs" "$work/off.runs" | sed 's/^/  /'
+echo "($runs pairs, ${wait_ms} ms on the overview, medians; ratio and +: median of ahead/off and of ahead − off per pair; budget ≤ 1.10×)"
