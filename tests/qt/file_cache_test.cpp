@@ -382,6 +382,21 @@ TEST_F(QtFileCacheTest, MediaFetchedAheadLeaveTheConnectionsToWhatIsOnScreen) {
     EXPECT_EQ(server.requests("/next.mp4"), 1);
 }
 
+TEST_F(QtFileCacheTest, APictureFetchedAheadDoesNotWaitForTheConnectionsOfVideos) {
+    server.route("/shown.mp4", {.body = mp4File(1000), .held = true});
+    for (int i = 0; i < 4; ++i) {
+        request(server.url(QStringLiteral("/shown.mp4?n=%1").arg(i)));
+    }
+    ASSERT_TRUE(processUntil([&] { return server.heldCount() == 4; }));
+    const auto video = fetchAhead(server.url("/ahead.mp4"));
+    server.route("/ahead.jpg", {.body = "\xff\xd8\xff\xd9"});
+    const auto picture = fetchAhead(server.url("/ahead.jpg"), MediaKind::picture);
+    EXPECT_TRUE(processUntil([&] { return picture->settled(); }, 3'000));
+    EXPECT_TRUE(picture->path) << picture->error.value_or("");
+    EXPECT_EQ(server.requests("/ahead.mp4"), 0) << "the videos' connections are left to the screen";
+    server.release();
+}
+
 TEST_F(QtFileCacheTest, PartFilesThatNoDownloadWritesAreRemovedWhenTheCacheOpens) {
     const QString orphan = writeFile(QStringLiteral("left-by-a-kill.part"), "partial");
     PartFile inProgress(dir.path() + QStringLiteral("/downloading.part"));

@@ -288,30 +288,28 @@ public:
     /// only order requests that wait for a connection; one that holds a connection keeps it to
     /// its last byte, however slow, so media fetched ahead must not take more than a few.
     void sendAheadWork() {
-        while (Download* next = nextAheadWork()) {
-            send(*next);
+        for (QNetworkAccessManager* access : {&pictures_, &playback_}) {
+            while (Download* next = nextAheadWork(*access)) {
+                send(*next);
+            }
         }
     }
 
-    /// The oldest download fetched ahead that waits while its network access has a connection
-    /// to spare, if any.
-    Download* nextAheadWork() {
+    /// The oldest download fetched ahead over `access` that waits, while that access has a
+    /// connection to spare for it.
+    Download* nextAheadWork(const QNetworkAccessManager& access) {
         Download* oldest = nullptr;
-        for (const auto& [url, download] : downloads_) {
-            if (download->ahead && download->reply == nullptr && (oldest == nullptr || download->order < oldest->order)) {
-                oldest = download.get();
-            }
-        }
-        if (oldest == nullptr) {
-            return nullptr;
-        }
         int sent = 0;
         int sentAhead = 0;
-        const QNetworkAccessManager& access = accessFor(oldest->kind);
         for (const auto& [url, download] : downloads_) {
-            if (download->reply != nullptr && &accessFor(download->kind) == &access) {
+            if (&accessFor(download->kind) != &access) {
+                continue;
+            }
+            if (download->reply != nullptr) {
                 ++sent;
                 sentAhead += download->ahead ? 1 : 0;
+            } else if (download->ahead && (oldest == nullptr || download->order < oldest->order)) {
+                oldest = download.get();
             }
         }
         return sentAhead < kAheadConnections && sent < kConnections - kSpareConnections ? oldest : nullptr;
