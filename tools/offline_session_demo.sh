@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # A workout played with the network gone half-way: the demo host against the sample backend
 # through a loopback relay (tools/loopback_relay.py, answers slowed to RATE bytes a second so that
-# the fetching can be seen), which is stopped at the start of move CUT_AT of the session.
+# the fetching can be seen), which is stopped at the start of move CUT_AT of the session (default
+# 4), or with CUT_AT=0 on the overview while it is still getting ready.
 #
 # The host opens "Full Body Express" (9 exercises, 17 moves), takes a shot of the overview while
 # it gets ready offline and one once it is ready, starts the session, stays SECONDS_PER_MOVE on
 # every move (its name and tips clips play) and taps Next, the relay going down on the way, and
-# takes a shot of the move after the cut (offline-move) and of the complete screen. Kept in OUT (default out/offline-demo): the PNGs, the audio
+# takes a shot of the move after the cut (offline-move; the last move when cut on the overview,
+# and there of the overview after the cut, overview-cut) and of the complete screen. Kept in OUT (default out/offline-demo): the PNGs, the audio
 # log of the whole session (audio.log), the tour's own lines (tour.log), and a summary of the plays
 # by clip (plays.txt).
 #
@@ -54,13 +56,20 @@ backend_pid=$!
 for _ in $(seq 1 100); do grep -q '^listening on ' "$work/backend.out" 2>/dev/null && break; sleep 0.1; done
 
 tour="see:~Your Sessions,tap:~Full Body Express,see:~GET STARTED,wait:1500,shot:overview-fetching,"
-tour+="see:~Ready offline,wait:500,shot:overview-ready,tap:~GET STARTED"
+if ((cut_at == 0)); then
+    tour+="inspect:network-cut,wait:1500,shot:overview-cut,tap:~GET STARTED"
+else
+    tour+="see:~Ready offline,wait:500,shot:overview-ready,tap:~GET STARTED"
+fi
+# The move shot after the cut: the next one, or the last (never fetched) when cut on the overview.
+shot_at=$((cut_at + 1))
+((cut_at == 0)) && shot_at=$moves
 for move in $(seq 1 "$moves"); do
     ((move == cut_at)) && tour+=",inspect:network-cut"
     label="Move $move of $moves"
     ((move == moves)) && label="Last move"
     tour+=",see:~$label,see:workout-exercise-view,wait:$((per_move * 1000))"
-    ((move == cut_at + 1)) && tour+=",shot:offline-move"
+    ((move == shot_at)) && tour+=",shot:offline-move"
     tour+=",tap:~Next"
 done
 tour+=",see:workout-complete-view,wait:1500,shot:complete,quit"
@@ -75,7 +84,7 @@ while kill -0 "$host_pid" 2>/dev/null; do
         kill "$relay_pid"
         wait "$relay_pid" 2>/dev/null || true
         relay_pid=
-        echo "network cut at move $cut_at" >&2
+        echo "network cut at move $cut_at (0: on the overview)" >&2
         touch "$work/shots/network-cut.done"
     fi
     sleep 0.2
@@ -83,7 +92,7 @@ done
 status=0
 wait "$host_pid" || status=$?
 
-cp "$work"/shots/{overview-fetching,overview-ready,offline-move,complete}.png "$out"/ 2>/dev/null || true
+cp "$work"/shots/{overview-fetching,overview-ready,overview-cut,offline-move,complete}.png "$out"/ 2>/dev/null || true
 # A tour that could not go on leaves the window as it was (screen-*.png) and says why.
 ((status == 0)) || { cp "$work"/shots/screen-*.png "$out"/ 2>/dev/null || true; cp "$work/host.err" "$out/host.err"; }
 grep -a '^audio ' "$work/host.err" >"$out/audio.log" || true
