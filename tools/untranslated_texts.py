@@ -48,6 +48,8 @@ def reads_as_words(text: str) -> bool:
         return False
     if re.fullmatch(r"[A-Z][a-z]+(?:[A-Z][a-z0-9]*)+|Q[A-Z]\w+", text):
         return False  # a type's name
+    if re.fullmatch(r"[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+", text):
+        return False  # an environment variable's name
     return " " in text or text[:1].isupper()
 
 

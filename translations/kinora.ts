@@ -483,9 +483,6 @@ Health Dashboard</source>
         <source>Ready offline</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>OfflineReadinessBar</name>
     <message>
         <source>%1 of %2 ready</source>
         <translation type="unfinished"></translation>

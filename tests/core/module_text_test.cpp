@@ -49,6 +49,8 @@ TEST(ModuleText, AssembledTextsAskTheTranslationForTheirPatternsAndFillThemIn) {
          "<OfflineReadiness|Getting ready offline · 4 of 9>"},
         {"short", offlineReadinessText({.ready = 4, .total = 9, .finished = true}, shownAsAsked),
          "<OfflineReadiness|Not all ready offline · 4 of 9>"},
+        {"the count in words", offlineReadinessDescription({.ready = 4, .total = 9}, shownAsAsked),
+         "<OfflineReadiness|4 of 9 ready>"},
         {"no equipment", addBreakLinesToList({}, shownAsAsked), "<TextHelpers|None>"},
         {"the backend's equipment", addBreakLinesToList({"Band", "Mat"}, shownAsAsked), "Band\nMat"},
     };

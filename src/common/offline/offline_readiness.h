@@ -24,4 +24,9 @@ struct OfflineReadiness {
 std::string offlineReadinessText(const OfflineReadiness& readiness,
                                  const Translate& translation = untranslated);
 
+/// What a screen reader adds to that text, the count in words: "4 of 9 ready". In
+/// `translation`'s language.
+std::string offlineReadinessDescription(const OfflineReadiness& readiness,
+                                        const Translate& translation = untranslated);
+
 }  // namespace kinora
