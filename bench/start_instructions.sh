@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Start-up in instructions (callgrind) against the bare Qt Quick window: what the wall clock of
+# bench/first_frame.sh cannot tell apart on a busy machine. Runs, in turns, under
+# `valgrind --tool=callgrind`:
+#   bare   the bare window (bench/bare_quick_window.cpp) to its first frame;
+#   list   the demo host on the assessments list to the first frame showing an assessment read
+#          from a sample backend on loopback.
+# each with the software renderer (QT_QUICK_BACKEND=software) and with the default one (OpenGL on
+# llvmpipe under Xvfb) after a run that filled the shader cache. Prints the median instructions of
+# each case, their spread over the runs ((max − min) / median) and the ratio to the bare window with
+# its range over the paired runs.
+#
+# The host runs with --show-when-settled: its window waits for the list's answers however long
+# they take, so the first frame holds the list whatever the machine's (or valgrind's) speed;
+# otherwise the window shows after 150 ms of wall time, which under valgrind is a few million
+# instructions, and a run builds and draws the loading view or not by chance. Animations advance
+# a fixed step a frame (QSG_FIXED_ANIMATION_STEP=1), not by the wall clock.
+#
+# Run from the repository root after
+#   cmake --preset bench && cmake --build --preset bench -j2 \
+#       --target kinora-demo-host kinora_bare_quick_window kinora-sample-backend
+#   bench/start_instructions.sh [build-dir]     # RUNS=3 by default; BACKENDS="software default"
+# BASELINE=<another kinora-demo-host> adds "list@base" in the same turns. KEEP=<dir> keeps the
+# callgrind files (callgrind.<case>.<backend>.<run>) for callgrind_annotate.
+set -euo pipefail
+source "$(dirname "$0")/sample_backend.sh"
+build=${1:-build/bench}
+runs=${RUNS:-3}
+read -r -a backends <<<"${BACKENDS:-software default}"
+
+host="$build/host/kinora-demo-host"
+bare="$build/bench/kinora_bare_quick_window"
+for program in "$host" "$bare" "$build/backend/kinora-sample-backend"; do
+    [[ -x $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
+done
+command -v valgrind >/dev/null || { echo "valgrind is not installed (scripts/setup)" >&2; exit 1; }
+
+if [[ -z "${DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_CACHE_HOME="$work/cache"
+export QSG_FIXED_ANIMATION_STEP=1
+backend_pid=
+cleanup() {
+    [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+    if [[ -n ${KEEP:-} ]]; then mkdir -p "$KEEP" && cp "$work"/callgrind.* "$KEEP"/ 2>/dev/null; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_sample_backend "$build" "$work"
+
+list_flags="--api-key demo-key --user-id bench-user --base-url $url --start-page assessments"
+list_flags+=" --show-when-settled --exit-on-frame-showing assessment-item-label"
+declare -A commands=([bare]="$bare" [list]="$host $list_flags")
+cases=(bare list)
+if [[ -n ${BASELINE:-} ]]; then
+    commands[list@base]="$BASELINE $list_flags"
+    cases+=(list@base)
+fi
+
+renderer() { if [[ $1 == software ]]; then echo software; else echo ""; fi; }
+
+# One run under callgrind: prints the instructions it executed.
+instructions() {
+    local out=$1 backend=$2
+    shift 2
+    QT_QUICK_BACKEND=$(renderer "$backend") timeout 600 valgrind --tool=callgrind --callgrind-out-file="$out" \
+        "$@" >/dev/null 2>"$work/stderr" || { echo "failed: $*" >&2; tail -20 "$work/stderr" >&2; exit 1; }
+    sed -n 's/^summary: //p' "$out"
+}
+
+# The list once without valgrind, for each renderer: thumbnails into the media cache, shaders into
+# the shader cache, as for a returning user.
+for backend in "${backends[@]}"; do
+    QT_QUICK_BACKEND=$(renderer "$backend") timeout 60 ${commands[list]} >/dev/null 2>&1 || true
+    QT_QUICK_BACKEND=$(renderer "$backend") timeout 60 "$bare" >/dev/null 2>&1 || true
+done
+
+for run in $(seq 1 "$runs"); do
+    for backend in "${backends[@]}"; do
+        for name in "${cases[@]}"; do
+            # shellcheck disable=SC2086  # the commands are words
+            instructions "$work/callgrind.$name.$backend.$run" "$backend" ${commands[$name]} \
+                >>"$work/$name.$backend.counts"
+        done
+    done
+done
+
+python3 - "$work" "$runs" "${cases[*]}" "${backends[*]}" <<'PY'
+import statistics, sys
+work, runs, cases, backends = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(), sys.argv[4].split()
+print(f"{'case':<12} {'renderer':<9} {'instructions':>14} {'spread':>7} {'× bare':>7} {'range':>13}")
+for backend in backends:
+    counts = {name: [int(line) for line in open(f"{work}/{name}.{backend}.counts")] for name in cases}
+    for name in cases:
+        c = counts[name]
+        median = statistics.median(c)
+        spread = (max(c) - min(c)) / median * 100
+        ratios = [a / b for a, b in zip(c, counts["bare"])]
+        print(f"{name:<12} {backend:<9} {median / 1e6:>12.1f} M {spread:>6.1f}% {statistics.median(ratios):>7.2f} "
+              f"{min(ratios):>6.2f}–{max(ratios):.2f}")
+print(f"({runs} runs each, in turns)")
+PY
