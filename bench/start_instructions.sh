@@ -67,7 +67,7 @@ renderer() { if [[ $1 == software ]]; then echo software; else echo ""; fi; }
 instructions() {
     local out=$1 backend=$2
     shift 2
-    QT_QUICK_BACKEND=$(renderer "$backend") timeout 600 valgrind --tool=callgrind --callgrind-out-file="$out" \
+    QT_QUICK_BACKEND=$(renderer "$backend") timeout 600 valgrind --tool=callgrind --fair-sched=yes ${VALGRIND_FLAGS:-} --callgrind-out-file="$out" \
         "$@" >/dev/null 2>"$work/stderr" || { echo "failed: $*" >&2; tail -20 "$work/stderr" >&2; exit 1; }
     sed -n 's/^summary: //p' "$out"
 }
