@@ -16,9 +16,16 @@
 # instructions, and a run builds and draws the loading view or not by chance. Animations advance
 # a fixed step a frame (QSG_FIXED_ANIMATION_STEP=1), not by the wall clock.
 #
+# FLING=1 then counts one frame of a fling in each list against the bare grid
+# (bench/bare_list_window.cpp), with the software renderer: the tour of bench/list_fling_frames.sh
+# flings the list once and waits for it to stop; between two marks (host/process_usage.h) callgrind
+# counts only the frames' own work (animations, polish, sync, render) and the script divides it by
+# the frames drawn. The tour's drag carries the times its moves were due, so every run flings at
+# the same speed and, with a fixed animation step, draws the same frames.
+#
 # Run from the repository root after
 #   cmake --preset bench && cmake --build --preset bench -j2 \
-#       --target kinora-demo-host kinora_bare_quick_window kinora-sample-backend
+#       --target kinora-demo-host kinora_bare_quick_window kinora_bare_list_window kinora-sample-backend
 #   bench/start_instructions.sh [build-dir]     # RUNS=3 by default; BACKENDS="software default"
 # BASELINE=<another kinora-demo-host> adds "list@base" in the same turns. KEEP=<dir> keeps the
 # callgrind files (callgrind.<case>.<backend>.<run>) for callgrind_annotate.
@@ -103,4 +110,69 @@ for backend in backends:
         print(f"{name:<12} {backend:<9} {median / 1e6:>12.1f} M {spread:>6.1f}% {statistics.median(ratios):>7.2f} "
               f"{min(ratios):>6.2f}–{max(ratios):.2f}")
 print(f"({runs} runs each, in turns)")
+PY
+
+[[ -n ${FLING:-} ]] || exit 0
+
+# One frame of a fling: "<instructions in the fling's frames> <frames>".
+frame_counts() {
+    local out=$1
+    shift
+    QT_QUICK_BACKEND=software timeout 900 valgrind --tool=callgrind --fair-sched=yes --collect-atstart=no \
+        --toggle-collect='QUnifiedTimer::updateAnimationTimers*' --toggle-collect='QQuickWindowPrivate::polishItems*' \
+        --toggle-collect='QQuickWindowPrivate::syncSceneGraph*' --toggle-collect='QQuickWindowPrivate::renderSceneGraph*' \
+        --compress-strings=no --callgrind-out-file="$out" "$@" >/dev/null 2>"$work/stderr" ||
+        { echo "failed: $*" >&2; tail -20 "$work/stderr" >&2; exit 1; }
+    # The second dump holds what ran between the marks "before" and "after".
+    python3 - "$out.2" <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+total = int(re.search(r"^summary: (\d+)", text, re.M)[1])
+frames = sum(int(m[1]) for m in re.finditer(r"^cfn=.*renderSceneGraph.*\ncalls=(\d+)", text, re.M))
+print(total, frames)
+PY
+}
+
+# Long enough for the slowest list under valgrind to come to rest; nothing is drawn after that.
+fling_tour() { echo "see:$1,wait:1500,mark:before,fling:$2,wait:$3,mark:after,quit"; }
+kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+mkdir -p "$work/lists"
+start_sample_backend "$build" "$work/lists" --api-key bench-key --templates 200
+# The command of one list's run in `cmd`; WAIT_MS is how long the tour waits after the fling.
+fling_command() {
+    local wait=$2
+    case $1 in
+        bare-grid) cmd=("$build/bench/kinora_bare_list_window" "$PWD/backend/media/images/workouts" "$work"
+                        "$(fling_tour bare-list bare-list "$wait")") ;;
+        minis) cmd=("$host" --start-page minis --user-id bench --tour "$(fling_tour '~Your Sessions' workouts-section "$wait")") ;;
+        assessments) cmd=("$host" --start-page assessments --user-id bench
+                          --tour "$(fling_tour assessment-item-label assessments-list-view "$wait")") ;;
+        prescriptions) cmd=("$host" --start-page prescriptions --user-id flags-four
+                            --tour "$(fling_tour exercise-item-tile prescriptions-scroll "$wait")") ;;
+    esac
+    [[ $1 == bare-grid ]] || cmd+=(--base-url "$url" --api-key bench-key --show-when-settled --screenshots "$work")
+}
+names=(bare-grid minis assessments prescriptions)
+for name in "${names[@]}"; do  # thumbnails into the media cache
+    fling_command "$name" 3000
+    QT_QUICK_BACKEND=software timeout 60 "${cmd[@]}" >/dev/null 2>&1 || true
+done
+for run in $(seq 1 "$runs"); do
+    for name in "${names[@]}"; do
+        fling_command "$name" "${FLING_WAIT_MS:-20000}"
+        frame_counts "$work/fling.$name.$run" "${cmd[@]}" >>"$work/fling.$name.counts"
+    done
+done
+python3 - "$work" "${names[*]}" <<'PY'
+import statistics, sys
+work, names = sys.argv[1], sys.argv[2].split()
+per = {n: [(int(a) / int(b), int(b)) for a, b in (l.split() for l in open(f"{work}/fling.{n}.counts"))] for n in names}
+print(f"{'fling':<14} {'per frame':>11} {'spread':>7} {'frames':>9} {'× bare':>7} {'range':>11}")
+for n in names:
+    values = [v for v, _ in per[n]]
+    median = statistics.median(values)
+    ratios = [a / b for a, b in zip(values, [v for v, _ in per["bare-grid"]])]
+    frames = "/".join(str(f) for _, f in per[n])
+    print(f"{n:<14} {median / 1e6:>9.2f} M {(max(values) - min(values)) / median * 100:>6.1f}% {frames:>9} "
+          f"{statistics.median(ratios):>7.2f} {min(ratios):>5.2f}–{max(ratios):.2f}")
 PY
