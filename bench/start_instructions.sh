@@ -27,7 +27,7 @@
 #   cmake --preset bench && cmake --build --preset bench -j2 \
 #       --target kinora-demo-host kinora_bare_quick_window kinora_bare_list_window kinora-sample-backend
 #   bench/start_instructions.sh [build-dir]     # RUNS=3 by default; BACKENDS="software default"
-# BASELINE=<another kinora-demo-host> adds "list@base" in the same turns. KEEP=<dir> keeps the
+# START=0 leaves the start out. BASELINE=<another kinora-demo-host> adds "list@base" in the same turns. KEEP=<dir> keeps the
 # callgrind files (callgrind.<case>.<backend>.<run>) for callgrind_annotate.
 set -euo pipefail
 source "$(dirname "$0")/sample_backend.sh"
@@ -79,6 +79,7 @@ instructions() {
     sed -n 's/^summary: //p' "$out"
 }
 
+if [[ ${START:-1} != 0 ]]; then
 # The list once without valgrind, for each renderer: thumbnails into the media cache, shaders into
 # the shader cache, as for a returning user.
 for backend in "${backends[@]}"; do
@@ -111,10 +112,11 @@ for backend in backends:
               f"{min(ratios):>6.2f}–{max(ratios):.2f}")
 print(f"({runs} runs each, in turns)")
 PY
+fi
 
 [[ -n ${FLING:-} ]] || exit 0
 
-# One frame of a fling: "<instructions in the fling's frames> <frames>".
+# The frames' work between the marks "$2" and "$3": "<instructions> <frames>".
 frame_counts() {
     local out=$1
     shift
@@ -123,7 +125,7 @@ frame_counts() {
         --toggle-collect='QQuickWindowPrivate::syncSceneGraph*' --toggle-collect='QQuickWindowPrivate::renderSceneGraph*' \
         --compress-strings=no --callgrind-out-file="$out" "$@" >/dev/null 2>"$work/stderr" ||
         { echo "failed: $*" >&2; tail -20 "$work/stderr" >&2; exit 1; }
-    # The second dump holds what ran between the marks "before" and "after".
+    # The second dump holds what ran between the two marks.
     python3 - "$out.2" <<'PY'
 import re, sys
 text = open(sys.argv[1]).read()
@@ -153,6 +155,7 @@ fling_command() {
     [[ $1 == bare-grid ]] || cmd+=(--base-url "$url" --api-key bench-key --show-when-settled --screenshots "$work")
 }
 names=(bare-grid minis assessments prescriptions)
+[[ -n ${FLING:-} ]] || names=()
 for name in "${names[@]}"; do  # thumbnails into the media cache
     fling_command "$name" 3000
     QT_QUICK_BACKEND=software timeout 60 "${cmd[@]}" >/dev/null 2>&1 || true
@@ -163,16 +166,21 @@ for run in $(seq 1 "$runs"); do
         frame_counts "$work/fling.$name.$run" "${cmd[@]}" >>"$work/fling.$name.counts"
     done
 done
-python3 - "$work" "${names[*]}" <<'PY'
+# Per frame of each case against its reference (the first): median, spread, frames of each run.
+per_frame() {
+    python3 - "$work" "$@" <<'PY'
 import statistics, sys
-work, names = sys.argv[1], sys.argv[2].split()
-per = {n: [(int(a) / int(b), int(b)) for a, b in (l.split() for l in open(f"{work}/fling.{n}.counts"))] for n in names}
-print(f"{'fling':<14} {'per frame':>11} {'spread':>7} {'frames':>9} {'× bare':>7} {'range':>11}")
+work, prefix, names = sys.argv[1], sys.argv[2], sys.argv[3:]
+per = {n: [(int(a) / int(b), int(b)) for a, b in (l.split() for l in open(f"{work}/{prefix}.{n}.counts"))] for n in names}
+print(f"{prefix:<14} {'per frame':>11} {'spread':>7} {'frames':>14} {'× ' + names[0]:>12} {'range':>11}")
 for n in names:
     values = [v for v, _ in per[n]]
     median = statistics.median(values)
-    ratios = [a / b for a, b in zip(values, [v for v, _ in per["bare-grid"]])]
+    ratios = [a / b for a, b in zip(values, [v for v, _ in per[names[0]]])]
     frames = "/".join(str(f) for _, f in per[n])
-    print(f"{n:<14} {median / 1e6:>9.2f} M {(max(values) - min(values)) / median * 100:>6.1f}% {frames:>9} "
-          f"{statistics.median(ratios):>7.2f} {min(ratios):>5.2f}–{max(ratios):.2f}")
+    print(f"{n:<14} {median / 1e6:>9.2f} M {(max(values) - min(values)) / median * 100:>6.1f}% {frames:>14} "
+          f"{statistics.median(ratios):>12.2f} {min(ratios):>5.2f}–{max(ratios):.2f}")
 PY
+}
+((${#names[@]})) && per_frame fling "${names[@]}"
+
