@@ -1,7 +1,8 @@
 import QtQuick
+import Kinora
 
 // Room for a top bar above the content.
 Item {
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: 91
+    implicitHeight: Theme.appBarSpacing
 }

@@ -6,8 +6,8 @@ Item {
     id: root
 
     objectName: "close-sdk-button"
-    implicitWidth: 48 + Theme.spacingL
-    implicitHeight: 48
+    implicitWidth: Theme.topBarButtonSize + Theme.spacingL
+    implicitHeight: Theme.topBarButtonSize
 
     Accessible.role: Accessible.Button
     Accessible.name: "Close"

@@ -5,7 +5,7 @@ import Kinora
 Item {
     objectName: "grid-content-placeholder"
     implicitWidth: parent ? parent.width : 500
-    implicitHeight: Theme.spacingM + Theme.spacingL + 150 + Theme.spacingXL
+    implicitHeight: Theme.spacingM + Theme.spacingL + Theme.placeholderGridCell + Theme.spacingXL
     clip: true
 
     Column {
@@ -16,11 +16,11 @@ Item {
         ShimmerBox { width: 180; height: 12 }
 
         Row {
-            height: 150
+            height: Theme.placeholderGridCell
             spacing: Theme.spacingS
             Repeater {
                 model: 3
-                ShimmerBox { width: 150; height: 150; radius: Theme.mediumRadius }
+                ShimmerBox { width: Theme.placeholderGridCell; height: Theme.placeholderGridCell; radius: Theme.mediumRadius }
             }
         }
     }

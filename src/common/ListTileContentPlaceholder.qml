@@ -5,12 +5,12 @@ import Kinora
 Item {
     objectName: "list-tile-content-placeholder"
     implicitWidth: parent ? parent.width : 360
-    implicitHeight: 108 + Theme.spacingM
+    implicitHeight: Theme.placeholderListRow + Theme.spacingM
 
     Row {
         x: Theme.spacingL
         width: parent.width - 2 * Theme.spacingL
-        height: 108
+        height: Theme.placeholderListRow
         spacing: Theme.spacingM
 
         ShimmerBox {

@@ -38,10 +38,10 @@ Rectangle {
         // The back button comes before the content, so that a screen reader reads it first, as it
         // is seen at the top; it is drawn above the content still.
         Item {
-            y: 36
+            y: Theme.pageBackRowTop
             x: Theme.spacingXL
             width: parent.width - 2 * Theme.spacingXL
-            height: 72
+            height: Theme.pageBackRowHeight
             z: 1
 
             CustomBackButton {
@@ -53,7 +53,7 @@ Rectangle {
         Item {
             id: contentArea
             anchors.fill: parent
-            anchors.topMargin: 72
+            anchors.topMargin: Theme.pageContentTop
         }
     }
 

@@ -6,13 +6,13 @@ import Kinora
 Item {
     objectName: "title-placeholder"
     implicitWidth: parent ? parent.width : 232
-    implicitHeight: 24 + Theme.spacingS + Theme.spacingM
+    implicitHeight: Theme.placeholderTitleBar + Theme.spacingS + Theme.spacingM
 
     Column {
         x: Theme.spacingL
         width: parent.width - 2 * Theme.spacingL
         spacing: Theme.spacingS
-        ShimmerBox { objectName: "title-placeholder-bar"; width: 200; height: 24 }
+        ShimmerBox { objectName: "title-placeholder-bar"; width: 200; height: Theme.placeholderTitleBar }
         ShimmerBox { width: 100; height: 12 }
     }
 }

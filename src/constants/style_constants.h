@@ -68,6 +68,44 @@ struct ViewSizes {
     static constexpr double builderBodyAreaHeight = 53;
     static constexpr double builderFocusWidth = 93;
     static constexpr double builderFocusHeight = 166;
+
+    /// The stacked page frame: its content starts this far down, and the row of its back button
+    /// lies from `pageBackRowTop`, `pageBackRowHeight` high.
+    static constexpr double pageContentTop = 72;
+    static constexpr double pageBackRowTop = 36;
+    static constexpr double pageBackRowHeight = 72;
+    /// The empty space that keeps content clear of a top bar.
+    static constexpr double appBarSpacing = 91;
+    /// The dashboard: its scrolling column starts this far down and its sheet at
+    /// `dashboardSheetTop`, lower when the title needs the room; the gap under the title row.
+    static constexpr double dashboardContentTop = 64;
+    static constexpr double dashboardSheetTop = 164;
+    static constexpr double dashboardTitleGap = 38;
+    /// The assessments list: its header starts this far under the page's content top, and its
+    /// sheet at `assessmentsSheetTop`, lower when the header needs the room.
+    static constexpr double assessmentsHeaderTop = 40;
+    static constexpr double assessmentsSheetTop = 192;
+    /// The prescriptions list and its loading view: the sheet's top, lower when the header needs
+    /// the room.
+    static constexpr double prescriptionsSheetTop = 200;
+    /// A prescribed exercise's square tile, with room around it for its shadow, and the least
+    /// height of a row of tiles with their names.
+    static constexpr double exerciseTile = 150;
+    static constexpr double exerciseTileShadowRoom = 6;
+    static constexpr double exerciseRowHeight = 214;
+    /// The tallest a player's exercise video gets, in the prescription and the workout player.
+    static constexpr double prescriptionVideoMaxHeight = 375;
+    static constexpr double workoutVideoMaxHeight = 300;
+    /// A directory entry's panel, drawn with 2 units of margin around it.
+    static constexpr double directoryEntryWidth = 260;
+    static constexpr double directoryEntryHeight = 220;
+    static constexpr double directoryEntryMargin = 2;
+    /// The loading placeholders' shapes: a grid cell, a list row and a title bar.
+    static constexpr double placeholderGridCell = 150;
+    static constexpr double placeholderListRow = 108;
+    static constexpr double placeholderTitleBar = 24;
+    /// A top bar's icon button: the square it takes.
+    static constexpr double topBarButton = 48;
 };
 
 /// The fixed colours that the views share (the host's palette has no say in these).

@@ -112,6 +112,19 @@ TEST_F(QtAudioPlayerTest, AMissingSourceFailsTheLoad) {
     }
 }
 
+TEST_F(QtAudioPlayerTest, AClipFromAnyOtherKindOfAddressIsRefusedWithoutOpeningIt) {
+    QTemporaryDir files;
+    const QString localClip = files.filePath(QStringLiteral("local.mp3"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/audio/audio-welcome.mp3"), localClip));
+    for (const std::string& uri : {QUrl::fromLocalFile(localClip).toString().toStdString(), localClip.toStdString(),
+                                   std::string("rtsp://127.0.0.1:9/clip"), std::string("ftp://127.0.0.1/clip.mp3"),
+                                   std::string("data:audio/mpeg;base64,AAAA")}) {
+        SCOPED_TRACE(uri);
+        QtAudioPlayer player(cache);
+        EXPECT_EQ(loadInto(player, uri).error, "a clip is played only from the module or over http(s)");
+    }
+}
+
 TEST_F(QtAudioPlayerTest, TheSessionIsReadyAtOnce) {
     QtAudioSession session;
     bool ready = false;

@@ -140,6 +140,42 @@ class ThemeModel : public kinora::qt::ViewModel {
                              QSizeF(ViewSizes::builderBodyAreaWidth, ViewSizes::builderBodyAreaHeight))
     KINORA_CONSTANT_PROPERTY(QSizeF, builderFocusAnswerSize,
                              QSizeF(ViewSizes::builderFocusWidth, ViewSizes::builderFocusHeight))
+    /// The stacked page frame: content from 72, the back button's row from 36, 72 high.
+    KINORA_CONSTANT_PROPERTY(qreal, pageContentTop, ViewSizes::pageContentTop)
+    KINORA_CONSTANT_PROPERTY(qreal, pageBackRowTop, ViewSizes::pageBackRowTop)
+    KINORA_CONSTANT_PROPERTY(qreal, pageBackRowHeight, ViewSizes::pageBackRowHeight)
+    /// The space that keeps content clear of a top bar (91).
+    KINORA_CONSTANT_PROPERTY(qreal, appBarSpacing, ViewSizes::appBarSpacing)
+    /// The dashboard: the column from 64, the sheet from 164 (lower for a taller title), 38 under
+    /// the title row.
+    KINORA_CONSTANT_PROPERTY(qreal, dashboardContentTop, ViewSizes::dashboardContentTop)
+    KINORA_CONSTANT_PROPERTY(qreal, dashboardSheetTop, ViewSizes::dashboardSheetTop)
+    KINORA_CONSTANT_PROPERTY(qreal, dashboardTitleGap, ViewSizes::dashboardTitleGap)
+    /// The assessments list: the header 40 under the content top, the sheet from 192 (lower for a
+    /// taller header).
+    KINORA_CONSTANT_PROPERTY(qreal, assessmentsHeaderTop, ViewSizes::assessmentsHeaderTop)
+    KINORA_CONSTANT_PROPERTY(qreal, assessmentsSheetTop, ViewSizes::assessmentsSheetTop)
+    /// The prescriptions list: the sheet from 200 (lower for a taller header).
+    KINORA_CONSTANT_PROPERTY(qreal, prescriptionsSheetTop, ViewSizes::prescriptionsSheetTop)
+    /// A prescribed exercise's tile (150, with 6 around it for the shadow), and the least height
+    /// of a row of tiles with their names (214).
+    KINORA_CONSTANT_PROPERTY(qreal, exerciseTileSize, ViewSizes::exerciseTile)
+    KINORA_CONSTANT_PROPERTY(qreal, exerciseTileShadowRoom, ViewSizes::exerciseTileShadowRoom)
+    KINORA_CONSTANT_PROPERTY(qreal, exerciseRowHeight, ViewSizes::exerciseRowHeight)
+    /// The tallest a player's exercise video gets: 375 in the prescription player, 300 in the
+    /// workout player.
+    KINORA_CONSTANT_PROPERTY(qreal, prescriptionVideoMaxHeight, ViewSizes::prescriptionVideoMaxHeight)
+    KINORA_CONSTANT_PROPERTY(qreal, workoutVideoMaxHeight, ViewSizes::workoutVideoMaxHeight)
+    /// A directory entry: 260 x 220 with 2 of margin.
+    KINORA_CONSTANT_PROPERTY(QSizeF, directoryEntrySize,
+                             QSizeF(ViewSizes::directoryEntryWidth, ViewSizes::directoryEntryHeight))
+    KINORA_CONSTANT_PROPERTY(qreal, directoryEntryMargin, ViewSizes::directoryEntryMargin)
+    /// The loading placeholders: a grid cell 150, a list row 108 high, a title bar 24 high.
+    KINORA_CONSTANT_PROPERTY(qreal, placeholderGridCell, ViewSizes::placeholderGridCell)
+    KINORA_CONSTANT_PROPERTY(qreal, placeholderListRow, ViewSizes::placeholderListRow)
+    KINORA_CONSTANT_PROPERTY(qreal, placeholderTitleBar, ViewSizes::placeholderTitleBar)
+    /// A top bar's icon button (48).
+    KINORA_CONSTANT_PROPERTY(qreal, topBarButtonSize, ViewSizes::topBarButton)
 
 public:
     static ThemeModel* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);

@@ -146,6 +146,11 @@ public:
                        cache, std::make_shared<fakes::FakePlayers>(ref.loop()), VideoPlayerOptions{}));
                })},
               size) {
+        restyle(scale);
+    }
+
+    /// The host's configuration again, with the text styles at `scale`.
+    void restyle(double scale) {
         nlohmann::ordered_json message = {{"apiKey", "key"},
                                           {"userId", "u-1"},
                                           {"startingPage", "directory"},
@@ -154,6 +159,13 @@ public:
                                           {"workout_categories", nlohmann::ordered_json::array()}};
         view_.store().notifier(moduleKeysManagerProvider).updateModuleKeys(parseModuleKeysMessage(message.dump()));
         view_.settle();
+    }
+    /// Lets the theme move to new text styles frame by frame, each frame laid out as on a phone.
+    void followTheme() {
+        for (int frame = 0; frame < 20; ++frame) {
+            clock_.advance(16ms);
+            view_.settle();
+        }
     }
 
     bool start() {
@@ -221,13 +233,49 @@ private:
     ViewHarness view_;
 };
 
+/// Lets the workout play on by itself until its complete view shows.
+bool playToTheEnd(Module& m) {
+    for (int seconds = 0; seconds < 400; seconds += 10) {
+        m.view().advance(10s);
+        if (!shownItems(m.view(), "workout-complete-view").empty()) {
+            m.animate();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool openWorkoutExercise(Module& m) {
+    m.go("/minis");
+    return m.tap("workout-item-picture") && m.tap("get-started") && m.tap("lead-in-next") && m.tap("lead-in-next") &&
+           !shownItems(m.view(), "workout-exercise-view").empty();
+}
+
+bool openPrescribedExercise(Module& m) {
+    m.go("/prescriptions");
+    return m.tap("exercise-item-tile");
+}
+
+bool openInstructions(Module& m) {
+    return m.tap("info-instructions-button") || m.tap("workout-exercise-info");
+}
+
+/// How the host's larger text reaches a screen: with the configuration before it opens, or as a
+/// new configuration while it shows (the theme then moves to it over its transition).
+enum class Arrival { beforeOpening, whileShown };
+
 TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeAndTextScale) {
-    const struct {
+    const Box videoFrame{"exercise-video-frame", {}};
+    struct Screen {
         const char* screen;
         std::function<bool(Module&)> open;
-        QSet<QString> mayElide;
-    } screens[] = {
-        {"directory", [](Module&) { return true; }, {}},
+        QSet<QString> mayElide = {};
+        /// Something on the screen that opens, beside boxes that keep their size meanwhile.
+        std::function<bool(Module&)> expand = {};
+        std::vector<Box> boxes = {};
+    };
+    const Screen screens[] = {
+        {"directory", [](Module&) { return true; }, {}, {}, {{"directory-entry-picture", {200, 200}}}},
         {"dashboard", [](Module& m) { m.go("/movement-health-dashboard"); return true; }, {"dashboard-tile-description"}},
         {"health score", [](Module& m) { m.go("/health-score"); return true; }, {}},
         {"assessments", [](Module& m) { m.go("/assessments"); return true; }, {"assessment-item-description"}},
@@ -245,13 +293,13 @@ TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeAndTextScal
              return m.tap("confirm-button");
          },
          {}},
-        {"prescriptions", [](Module& m) { m.go("/prescriptions"); return true; }, {}},
-        {"prescription exercise, instructions open",
-         [](Module& m) {
-             m.go("/prescriptions");
-             return m.tap("exercise-item-tile") && m.tap("info-instructions-button");
-         },
-         {}},
+        {"prescriptions", [](Module& m) { m.go("/prescriptions"); return true; }, {}, {},
+         {{"exercise-item-tile", {150, 150}}}},
+        {"prescription exercise, then its instructions", openPrescribedExercise, {}, openInstructions, {videoFrame}},
+        {"prescription audio settings",
+         [](Module& m) { return openPrescribedExercise(m) && m.tap("info-sound-button"); }, {}},
+        {"prescription preview of the next exercise",
+         [](Module& m) { return openPrescribedExercise(m) && m.tap("video-next-button"); }, {}, {}, {videoFrame}},
         {"ready-made workouts", [](Module& m) { m.go("/minis"); return true; },
          {"workout-recommended-name", "workout-recommended-description", "workout-item-name"}},
         {"session builder, answered",
@@ -265,29 +313,69 @@ TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeAndTextScal
          },
          {}},
         {"workout overview", [](Module& m) { m.go("/minis"); return m.tap("workout-item-picture"); }, {}},
-        {"workout session",
+        {"workout phase",
          [](Module& m) { m.go("/minis"); return m.tap("workout-item-picture") && m.tap("get-started"); }, {}},
+        {"workout coming up",
+         [](Module& m) {
+             m.go("/minis");
+             return m.tap("workout-item-picture") && m.tap("get-started") && m.tap("lead-in-next");
+         },
+         {}, {}, {videoFrame}},
+        {"workout exercise, then its instructions", openWorkoutExercise, {}, openInstructions, {videoFrame}},
+        {"workout leave dialog", [](Module& m) { return openWorkoutExercise(m) && m.tap("workout-exercise-back"); }, {}},
+        {"workout audio settings", [](Module& m) { return openWorkoutExercise(m) && m.tap("workout-exercise-sound"); },
+         {}},
+        {"workout complete", [](Module& m) { return openWorkoutExercise(m) && playToTheEnd(m); }, {}},
     };
     const std::vector<std::string> buttonNames{"custom-back-button", "custom-close-button", "close-sdk-button"};
     for (const double scale : {1.0, 1.5, 2.0}) {
-        for (const QSize size : kPhoneSizes) {
-            for (const auto& s : screens) {
-                SCOPED_TRACE(std::string(s.screen) + " at " + sizeName(size) + ", text x" + std::to_string(scale));
-                Module module(size, scale);
-                ASSERT_TRUE(module.start());
-                if (!s.open(module)) {
-                    ADD_FAILURE() << "the screen did not open";
-                    continue;
-                }
-                std::vector<QQuickItem*> buttons;
-                for (const std::string& name : buttonNames) {
-                    for (QQuickItem* button : shownItems(module.view(), name.c_str())) {
-                        buttons.push_back(button);
+        for (const Arrival arrival : {Arrival::beforeOpening, Arrival::whileShown}) {
+            if (scale == 1.0 && arrival == Arrival::whileShown) {
+                continue;
+            }
+            for (const QSize size : kPhoneSizes) {
+                for (const auto& s : screens) {
+                    SCOPED_TRACE(std::string(s.screen) + " at " + sizeName(size) + ", text x" + std::to_string(scale) +
+                                 (arrival == Arrival::whileShown ? ", given while it shows" : ""));
+                    Module module(size, arrival == Arrival::beforeOpening ? scale : 1.0);
+                    ASSERT_TRUE(module.start());
+                    if (!s.open(module)) {
+                        ADD_FAILURE() << "the screen did not open";
+                        continue;
                     }
+                    QQuickItem* root = module.view().window().contentItem();
+                    if (arrival == Arrival::whileShown) {
+                        std::vector<QPointer<QQuickItem>> atStart;
+                        for (QQuickItem* scroller : scrollersAtStart(root)) {
+                            atStart.emplace_back(scroller);
+                        }
+                        module.restyle(scale);
+                        module.followTheme();
+                        EXPECT_EQ(scrollersAway(atStart).join(QLatin1Char('\n')).toStdString(), "");
+                    }
+                    EXPECT_EQ(squeezedBoxes(module.view(), s.boxes).join(QLatin1Char('\n')).toStdString(), "");
+                    if (s.expand) {
+                        const std::vector<QSizeF> before = boxSizes(module.view(), s.boxes);
+                        if (!s.expand(module)) {
+                            ADD_FAILURE() << "nothing opened";
+                            continue;
+                        }
+                        EXPECT_EQ(boxSizes(module.view(), s.boxes), before) << "a box changed its size when it opened";
+                    }
+                    std::vector<QQuickItem*> buttons;
+                    for (const std::string& name : buttonNames) {
+                        for (QQuickItem* button : shownItems(module.view(), name.c_str())) {
+                            buttons.push_back(button);
+                        }
+                    }
+                    std::vector<QQuickItem*> sheets = shownItems(module.view(), "page-sheet");
+                    for (QQuickItem* sheet : shownItems(module.view(), "prescribed-exercise-sheet")) {
+                        sheets.push_back(sheet);
+                    }
+                    EXPECT_EQ(cutTexts(root, s.mayElide).join(QLatin1Char('\n')).toStdString(), "");
+                    EXPECT_EQ(collidingTexts(root, buttons).join(QLatin1Char('\n')).toStdString(), "");
+                    EXPECT_EQ(textsAcrossSheets(root, sheets).join(QLatin1Char('\n')).toStdString(), "");
                 }
-                QQuickItem* root = module.view().window().contentItem();
-                EXPECT_EQ(cutTexts(root, s.mayElide).join(QLatin1Char('\n')).toStdString(), "");
-                EXPECT_EQ(collidingTexts(root, buttons).join(QLatin1Char('\n')).toStdString(), "");
             }
         }
     }

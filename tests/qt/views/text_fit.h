@@ -1,12 +1,16 @@
 #pragma once
 
 // Whether the texts on screen fit: a text is cut when its laid-out lines need more room than its
-// box, when it is elided or stopped at a line count without being allowed to, or when its box
-// reaches outside the panel or clipped box it sits in; two texts collide when what they draw
-// overlaps, or when a text runs under a back or close button.
+// box, when it is elided or stopped at a line count without being allowed to, when its box
+// reaches outside the panel or clipped box it sits in, or when it lies across the top edge of a
+// page's sheet; two texts collide when what they draw overlaps, or when a text runs under a back
+// or close button. A scroller shows its start until someone scrolls it, and a picture or video
+// box keeps its size when something beside it opens.
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
+#include <QSizeF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -125,6 +129,103 @@ inline QStringList cutTexts(QQuickItem* root, const QSet<QString>& mayElide) {
         }
     }
     return cut;
+}
+
+/// Every shown text drawn on a page (not on a card of its own) across the top edge of one of
+/// `sheets`: partly on the background, partly on the sheet.
+inline QStringList textsAcrossSheets(QQuickItem* root, const std::vector<QQuickItem*>& sheets) {
+    constexpr qreal kSlack = 1;
+    QStringList across;
+    for (QQuickItem* text : shownTexts(root)) {
+        QQuickItem* panel = panelAround(text);
+        const QRectF drawn = drawnRect(text);
+        for (QQuickItem* sheet : sheets) {
+            const bool onPage = panel == nullptr || panel == sheet || panel->isAncestorOf(sheet);
+            const QRectF edge = windowRect(sheet);
+            if (onPage && drawn.top() < edge.top() - kSlack && drawn.bottom() > edge.top() + kSlack &&
+                drawn.right() > edge.left() && drawn.left() < edge.right()) {
+                across << describe(text) + QStringLiteral(" across the top of ") + sheet->objectName();
+            }
+        }
+    }
+    return across;
+}
+
+/// How far a scroller is from its start, down or across.
+inline qreal awayFromStart(QQuickItem* scroller) {
+    const qreal top = property(scroller, "originY").toReal() - property(scroller, "topMargin").toReal();
+    const qreal left = property(scroller, "originX").toReal() - property(scroller, "leftMargin").toReal();
+    return std::max(std::abs(property(scroller, "contentY").toReal() - top),
+                    std::abs(property(scroller, "contentX").toReal() - left));
+}
+
+/// The shown scrollers under `root` that are at their start.
+inline std::vector<QQuickItem*> scrollersAtStart(QQuickItem* root) {
+    constexpr qreal kSlack = 0.5;
+    std::vector<QQuickItem*> atStart;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (item->inherits("QQuickFlickable") && awayFromStart(item) <= kSlack) {
+            atStart.push_back(item);
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(root);
+    return atStart;
+}
+
+/// Those of `scrollers` that have left their start, which nobody scrolled: what they hold at their
+/// top (a title, a header) went out of sight.
+inline QStringList scrollersAway(const std::vector<QPointer<QQuickItem>>& scrollers) {
+    constexpr qreal kSlack = 0.5;
+    QStringList away;
+    for (QQuickItem* scroller : scrollers) {
+        if (scroller != nullptr && scroller->isVisible() && awayFromStart(scroller) > kSlack) {
+            away << describe(scroller) + QStringLiteral(" %1 from its start").arg(awayFromStart(scroller));
+        }
+    }
+    return away;
+}
+
+/// A picture or video box of a screen, by name, with the least size it may take (empty: only that
+/// it keeps its size).
+struct Box {
+    const char* name;
+    QSizeF least;
+};
+
+/// The sizes of the shown boxes of each name, in tree order.
+inline std::vector<QSizeF> boxSizes(const ViewHarness& view, const std::vector<Box>& boxes) {
+    std::vector<QSizeF> sizes;
+    for (const Box& box : boxes) {
+        for (QQuickItem* item : shownItems(view, box.name)) {
+            sizes.push_back(item->size());
+        }
+    }
+    return sizes;
+}
+
+/// Every shown box squeezed below its least size.
+inline QStringList squeezedBoxes(const ViewHarness& view, const std::vector<Box>& boxes) {
+    constexpr qreal kSlack = 0.5;
+    QStringList squeezed;
+    for (const Box& box : boxes) {
+        for (QQuickItem* item : shownItems(view, box.name)) {
+            if (item->width() < box.least.width() - kSlack || item->height() < box.least.height() - kSlack) {
+                squeezed << QStringLiteral("%1 %2x%3, less than %4x%5")
+                                .arg(QLatin1String(box.name))
+                                .arg(item->width())
+                                .arg(item->height())
+                                .arg(box.least.width())
+                                .arg(box.least.height());
+            }
+        }
+    }
+    return squeezed;
 }
 
 /// The popup (a dialog) that an item is drawn in, or null for the screen: a dialog is drawn over

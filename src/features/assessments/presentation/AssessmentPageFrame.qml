@@ -19,6 +19,7 @@ Rectangle {
     clip: true
 
     Rectangle {
+        objectName: "page-sheet"
         y: root.sheetTop
         width: parent.width
         height: root.height - y + radius

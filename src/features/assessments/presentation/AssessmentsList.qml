@@ -16,7 +16,9 @@ StackedPageFrame {
 
     objectName: "assessments-list"
     backgroundColor: Theme.tint(Theme.assessments, 0.1)
-    sheetTop: 192
+    // The sheet starts under the header's texts, lower when a larger text style makes them taller.
+    sheetTop: Math.max(Theme.assessmentsSheetTop,
+                       Theme.pageContentTop + (list.headerItem ? list.headerItem.textsBottom : 0) + Theme.spacingL) // qmllint disable
     showFooter: true
     footerShadow: assessments.count >= 6
 
@@ -29,9 +31,14 @@ StackedPageFrame {
         spacing: Theme.spacingL
         bottomMargin: Theme.spacingXL
 
+        StartKeeper { view: list }
+
         header: Column {
+            /// Where the header's texts end.
+            readonly property real textsBottom: height - bottomPadding
+
             width: list.width // qmllint disable unqualified
-            topPadding: 40
+            topPadding: Theme.assessmentsHeaderTop
             bottomPadding: Theme.spacingXXL
             spacing: Theme.spacingS
 

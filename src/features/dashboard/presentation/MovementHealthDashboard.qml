@@ -16,9 +16,11 @@ Rectangle {
         page: root.page
     }
 
-    // The white sheet from 164 down; only its top corners are rounded.
+    // The white sheet from 164 down, lower when a larger text style makes the title taller; only
+    // its top corners are rounded.
     Rectangle {
-        y: 164
+        objectName: "page-sheet"
+        y: Math.max(Theme.dashboardSheetTop, scroller.y + titleRow.height + Theme.spacingXL)
         width: parent.width
         height: parent.height - y + radius
         radius: Theme.mediumRadius
@@ -30,7 +32,7 @@ Rectangle {
         objectName: "dashboard-scroll"
         anchors.top: parent.top
         anchors.bottom: footer.top
-        anchors.topMargin: 64
+        anchors.topMargin: Theme.dashboardContentTop
         width: parent.width
         contentWidth: width
         contentHeight: column.height + 24
@@ -43,6 +45,7 @@ Rectangle {
             width: scroller.width - 32
 
             Item {
+                id: titleRow
                 width: parent.width
                 height: Math.max(title.implicitHeight, close.height)
 
@@ -67,7 +70,7 @@ Rectangle {
                 }
             }
 
-            Item { width: 1; height: 38 }
+            Item { width: 1; height: Theme.dashboardTitleGap }
 
             Column {
                 width: parent.width

@@ -12,8 +12,8 @@ Item {
 
     signal tapped()
 
-    implicitWidth: 260 + 4
-    implicitHeight: 220 + 4
+    implicitWidth: Theme.directoryEntrySize.width + 2 * Theme.directoryEntryMargin
+    implicitHeight: Theme.directoryEntrySize.height + 2 * Theme.directoryEntryMargin
 
     Accessible.role: Accessible.Button
     Accessible.name: name

@@ -14,8 +14,8 @@ Item {
     signal tapped()
 
     objectName: "exercise-item"
-    width: 150 + 12
-    height: card.height + 12 + nameText.height
+    width: Theme.exerciseTileSize + 2 * Theme.exerciseTileShadowRoom
+    height: card.height + 2 * Theme.exerciseTileShadowRoom + nameText.height
 
     RoundedContainer {
         id: card
@@ -23,9 +23,9 @@ Item {
         // The tour finds a tile by its exercise's name.
         property string text: root.name
 
-        x: 6
-        y: 6
-        width: root.width - 12
+        x: Theme.exerciseTileShadowRoom
+        y: Theme.exerciseTileShadowRoom
+        width: Theme.exerciseTileSize
         height: width
         radius: Theme.mediumRadius
         tappable: true
@@ -45,8 +45,8 @@ Item {
         objectName: "exercise-item-name"
         anchors.top: card.bottom
         anchors.topMargin: Theme.spacingS
-        x: 6
-        width: root.width - 12
+        x: Theme.exerciseTileShadowRoom
+        width: Theme.exerciseTileSize
         text: root.name
         font: Theme.bodyMedium
         color: Theme.bodyColor

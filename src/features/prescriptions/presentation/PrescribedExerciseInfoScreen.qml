@@ -83,7 +83,7 @@ Rectangle {
                 objectName: "info-exercise-card"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 2 * (35 + Theme.spacingM)
+                width: parent.width - 2 * (Theme.iconSizeL + Theme.spacingM)
                 height: cardTexts.implicitHeight + 2 * Theme.spacingM
 
                 Column {
@@ -151,7 +151,9 @@ Rectangle {
             hidden: root.showInstructions
         }
 
-        // The video, centred in the room left between the countdown and the lower area.
+        // The video, centred in the room left between the countdown and the lower area; the area
+        // is as high as the controls also while it shows the instructions, so the video keeps its
+        // size when they open.
         Item {
             anchors.top: countdown.bottom
             anchors.bottom: lowerArea.top
@@ -163,7 +165,7 @@ Rectangle {
                 x: Theme.spacingXL
                 width: parent.width - 2 * Theme.spacingXL
                 square: false
-                maxHeight: Math.min(parent.height - 2 * Theme.spacingS, 375)
+                maxHeight: Math.min(parent.height - 2 * Theme.spacingS, Theme.prescriptionVideoMaxHeight)
                 url: root.player.exerciseVideo
                 exerciseName: root.player.exerciseName
             }
@@ -175,6 +177,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             x: Theme.spacingXL
             width: parent.width - 2 * Theme.spacingXL
+            height: contentHeight
             showInstructions: root.showInstructions
             instructions: root.player.instructions
             accent: Theme.prescriptions

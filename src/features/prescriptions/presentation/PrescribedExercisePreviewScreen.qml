@@ -14,7 +14,7 @@ Rectangle {
 
     Column {
         anchors.top: parent.top
-        anchors.topMargin: 36 + Theme.spacingL
+        anchors.topMargin: Theme.pageBackRowTop + Theme.spacingL
         x: Theme.spacingXL
         width: parent.width - 2 * Theme.spacingXL
         spacing: Theme.spacingXL

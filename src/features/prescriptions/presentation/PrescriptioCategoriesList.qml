@@ -15,6 +15,8 @@ PrescriptionsPage {
 
     objectName: "prescription-categories-list"
     footerShadow: barCastsShadow
+    // The header lies on the tint above the sheet: the sheet starts where the header's room ends.
+    sheetTop: Theme.pageContentTop + scroller.topMargin + (scroller.headerItem ? scroller.headerItem.room : 0) // qmllint disable
 
     // Sections are made only for the segments in view.
     ListView {
@@ -27,15 +29,21 @@ PrescriptionsPage {
         clip: true
         model: root.segments
 
+        StartKeeper { view: scroller }
+
         // The header lies on the tint; what follows starts on the sheet.
         header: Column {
+            /// The header's room on the tint: as at the default text styles, or taller.
+            readonly property real room: headerRoom.height
+
             width: scroller.width // qmllint disable unqualified
             bottomPadding: root.segments.count > 0 ? Theme.spacingXL : 0 // qmllint disable unqualified
             spacing: Theme.spacingXL
 
             Item {
+                id: headerRoom
                 width: parent.width
-                height: Math.max(header.implicitHeight, root.sheetTop - 72 - scroller.topMargin) // qmllint disable unqualified
+                height: Math.max(header.implicitHeight, Theme.prescriptionsSheetTop - Theme.pageContentTop - scroller.topMargin) // qmllint disable unqualified
 
                 PrescriptionsHeader {
                     id: header

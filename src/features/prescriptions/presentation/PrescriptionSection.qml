@@ -32,10 +32,11 @@ Column {
     ListView {
         objectName: "prescription-section-row"
         width: parent.width
-        height: 150 + 12 + Theme.spacingS + 44
+        // As tall as its tallest tile with its name, at least the row's height at the default styles.
+        height: Math.max(Theme.exerciseRowHeight, contentItem.childrenRect.height)
         orientation: ListView.Horizontal
-        leftMargin: Theme.spacingXL - 6
-        rightMargin: Theme.spacingXL - 6
+        leftMargin: Theme.spacingXL - Theme.exerciseTileShadowRoom
+        rightMargin: Theme.spacingXL - Theme.exerciseTileShadowRoom
         boundsBehavior: Flickable.StopAtBounds
         model: root.prescribedExecises
 

@@ -16,7 +16,7 @@ StackedPageFrame {
 
     RoundedContainer {
         x: Theme.spacingXL
-        y: 91 - 72
+        y: Theme.appBarSpacing - Theme.pageContentTop
         width: parent.width - 2 * Theme.spacingXL
         height: texts.implicitHeight + 2 * Theme.spacingXL
 

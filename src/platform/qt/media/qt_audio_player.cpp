@@ -54,8 +54,12 @@ FromCallback<std::optional<std::chrono::milliseconds>> QtAudioPlayer::load(std::
                 awaitCallback(cache_->getFile(uri, MediaKind::sound)),
                 [this](std::string path) { open(QUrl::fromLocalFile(QString::fromStdString(path))); },
                 [this](std::exception_ptr) { settle(QStringLiteral("the clip could not be downloaded")); });
-        } else {
+        } else if (url.scheme() == QStringLiteral("qrc") || uri.empty()) {
             open(url);
+        } else {
+            // The decoder would open any address it knows (rtsp:, ftp:, local files), past the cache's caps
+            // and the cleartext rule: a clip comes from the module's own sounds or over http(s) only.
+            settle(QStringLiteral("a clip is played only from the module or over http(s)"));
         }
         return FromCallback<std::optional<std::chrono::milliseconds>>::Canceller(
             [self = QPointer<QtAudioPlayer>(this)] {

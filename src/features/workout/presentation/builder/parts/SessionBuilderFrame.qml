@@ -9,9 +9,9 @@ Rectangle {
 
     default property alias content: contentArea.data
     property real sheetTop: 96
-    readonly property real topRowY: 36
+    readonly property real topRowY: Theme.pageBackRowTop
     /// Where the title starts: under the top row, 12 below the sheet's edge.
-    readonly property real titleY: topRowY + 48 + Theme.spacingXL
+    readonly property real titleY: topRowY + Theme.topBarButtonSize + Theme.spacingXL
 
     color: Theme.tint(Theme.sessionBuilder, 0.1)
     clip: true

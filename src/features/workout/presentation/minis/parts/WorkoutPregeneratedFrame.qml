@@ -9,7 +9,7 @@ StackedPageFrame {
     id: root
 
     /// The sheet's edge in the frame's content, which begins 72 from the top.
-    readonly property real bodyTop: root.sheetTop - 72
+    readonly property real bodyTop: root.sheetTop - Theme.pageContentTop
 
     backgroundColor: Theme.tint(Theme.sessionBuilder, 0.1)
     sheetTop: 96

@@ -10,50 +10,64 @@ RoundedContainer {
     property string value
 
     objectName: "card-list-tile"
-    implicitHeight: Math.max(56, texts.implicitHeight + 24)
+    implicitHeight: Math.max(56, texts.implicitHeight + 2 * Theme.spacingM)
     radius: Theme.smallRadius
     Accessible.name: title + " " + value
 
     SvgIcon {
         id: glyph
-        x: 16
+        x: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.iconSizeM
         height: Theme.iconSizeM
         path: root.icon
     }
 
-    Row {
+    // The value beside its title, or under it when it does not fit there.
+    Item {
         id: texts
+        readonly property bool besideFits: width - titleText.width - Theme.spacingS >= valueWidth.advanceWidth
+
         anchors.left: glyph.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: Theme.spacingM
         anchors.right: mark.left
-        anchors.rightMargin: 8
+        anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        implicitHeight: besideFits ? Math.max(titleText.height, valueText.height) : titleText.height + valueText.height
+        height: implicitHeight
 
         Text {
             id: titleText
-            anchors.verticalCenter: parent.verticalCenter
+            y: texts.besideFits ? (texts.height - height) / 2 : 0
+            width: Math.min(implicitWidth, texts.width)
+            wrapMode: Text.Wrap
             text: root.title
             font: Theme.titleLarge
             color: Theme.kinoraNavy
         }
 
+        TextMetrics {
+            id: valueWidth
+            font: valueText.font
+            text: valueText.text
+        }
+
         Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: texts.width - titleText.width - texts.spacing
+            id: valueText
+            x: texts.besideFits ? titleText.width + Theme.spacingS : 0
+            y: texts.besideFits ? (texts.height - height) / 2 : titleText.height
+            width: texts.besideFits ? texts.width - x : texts.width
+            wrapMode: Text.Wrap
             text: root.value
             font: Theme.bodyMedium
             color: Theme.bodyColor
-            elide: Text.ElideRight
         }
     }
 
     AssessmentIconStatus {
         id: mark
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
         diameter: 25
     }

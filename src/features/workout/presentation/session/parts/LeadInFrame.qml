@@ -2,11 +2,12 @@ import QtQuick
 import Kinora
 
 // The page of the player's lead-in and complete views: the beige background at 40 %, the
-// content from the top and the footer on the same background.
+// content from the top (scrolling when a larger text style makes it taller than the room) and the
+// footer on the same background.
 Rectangle {
     id: root
 
-    default property alias content: body.data
+    default property alias content: body.flickableData
 
     color: Theme.surfaceColor
 
@@ -20,13 +21,20 @@ Rectangle {
         anchors.top: parent.top
     }
 
-    Item {
+    Flickable {
         id: body
+        objectName: "lead-in-scroll"
         anchors.top: top.bottom
         anchors.bottom: footer.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.spacingL
+        contentWidth: width
+        contentHeight: contentItem.childrenRect.height
+        // Not clipped: at the default styles the coming-up video's frame reaches a little into the
+        // footer's band on the smallest phone, as it always has.
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
     }
 
     PoweredByBottom {

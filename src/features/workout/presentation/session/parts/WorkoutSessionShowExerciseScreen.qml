@@ -129,7 +129,7 @@ Rectangle {
             ExerciseVideoBox {
                 width: parent.width
                 square: false
-                maxHeight: 300
+                maxHeight: Theme.workoutVideoMaxHeight
                 url: root.shown.videoUrl
                 exerciseName: root.shown.exerciseName
             }
