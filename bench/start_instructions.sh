@@ -80,11 +80,14 @@ instructions() {
 }
 
 if [[ ${START:-1} != 0 ]]; then
-# The list once without valgrind, for each renderer: thumbnails into the media cache, shaders into
-# the shader cache, as for a returning user.
+# Each case once for each renderer, unmeasured: thumbnails into the media cache, shaders into the
+# shader cache, as for a returning user. Under valgrind, whose processor llvmpipe sees as another
+# one, it compiles its shaders anew, so the runs that fill its cache run under valgrind too.
 for backend in "${backends[@]}"; do
-    QT_QUICK_BACKEND=$(renderer "$backend") timeout 60 ${commands[list]} >/dev/null 2>&1 || true
-    QT_QUICK_BACKEND=$(renderer "$backend") timeout 60 "$bare" >/dev/null 2>&1 || true
+    for name in "${cases[@]}"; do
+        # shellcheck disable=SC2086  # the commands are words
+        QT_QUICK_BACKEND=$(renderer "$backend") timeout 600 valgrind --tool=none ${commands[$name]} >/dev/null 2>&1 || true
+    done
 done
 
 for run in $(seq 1 "$runs"); do
