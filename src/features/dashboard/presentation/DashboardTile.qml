@@ -15,6 +15,7 @@ RoundedContainer {
     implicitHeight: Math.max(iconCircle.height, texts.implicitHeight) + 48
 
     Accessible.name: title
+    Accessible.description: description
 
     Rectangle {
         id: iconCircle
