@@ -52,7 +52,7 @@ export QSG_FIXED_ANIMATION_STEP=1
 backend_pid=
 cleanup() {
     [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
-    if [[ -n ${KEEP:-} ]]; then mkdir -p "$KEEP" && cp "$work"/callgrind.* "$KEEP"/ 2>/dev/null; fi
+    if [[ -n ${KEEP:-} ]]; then mkdir -p "$KEEP" && cp "$work"/callgrind.* "$work"/fling.* "$KEEP"/ 2>/dev/null; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -83,6 +83,7 @@ if [[ ${START:-1} != 0 ]]; then
 # Each case once for each renderer, unmeasured: thumbnails into the media cache, shaders into the
 # shader cache, as for a returning user. Under valgrind, whose processor llvmpipe sees as another
 # one, it compiles its shaders anew, so the runs that fill its cache run under valgrind too.
+timeout 60 ${commands[list]} >/dev/null 2>&1 || true  # the thumbnails first: the next runs draw them
 for backend in "${backends[@]}"; do
     for name in "${cases[@]}"; do
         # shellcheck disable=SC2086  # the commands are words
@@ -186,4 +187,4 @@ for n in names:
 PY
 }
 ((${#names[@]})) && per_frame fling "${names[@]}"
-
+exit 0
