@@ -405,6 +405,18 @@ TEST_F(PrescriptionPlayerScreens, TheSoundDialogPausesAndOnlyConfirmOrClosingRes
     }
 }
 
+// The dialog brings Quick Controls: a player that never opens it does not build it.
+TEST_F(PrescriptionPlayerScreens, TheSoundDialogIsBuiltWhenItFirstOpens) {
+    openList({segment(1, "Neck", {exercise(1, "Chin Tuck")})});
+    openPlayer(0, "Chin Tuck");
+    view.advance(5s);
+    // Not yet open, it would not be in the window's items: look among the screen's objects.
+    EXPECT_EQ(shownOne("prescription-overview-screen")->findChild<QObject*>(QStringLiteral("audio-settings-dialog")),
+              nullptr);
+    tapOn("info-sound-button");
+    EXPECT_NE(shownOne("audio-settings-dialog"), nullptr);
+}
+
 TEST_F(PrescriptionPlayerScreens, TheSoundDialogTogglesThePrescriptionPlayersOwnChoices) {
     openList({segment(1, "Neck", {exercise(1, "Chin Tuck")})});
     openPlayer(0, "Chin Tuck");

@@ -387,6 +387,9 @@ TEST_F(WorkoutScreens, OverviewShowsTheFactsAndExercisesAndCountsEveryStart) {
     EXPECT_EQ(texts("overview-block-name"), (QStringList{QStringLiteral("WARM-UP"), QStringLiteral("MAIN CIRCUIT")}));
     EXPECT_EQ(texts("list-item-exercise-name").size(), 7);
 
+    EXPECT_EQ(view.find(QStringLiteral("buildr-session-overview"))->findChild<QObject*>(QStringLiteral("exercise-video-dialog")),
+              nullptr)
+        << "built when it first opens: it brings Quick Controls";
     view.tap(shownWithText("list-item-exercise-info", QStringLiteral("Lunge")));
     view.settle();
     EXPECT_EQ(texts("exercise-video-dialog-name"), QStringList{QStringLiteral("Lunge")});

@@ -268,6 +268,24 @@ TEST_F(WorkoutSessionScreenTest, LeaveDialogPausesAPlayingSessionAndStayResumesI
     EXPECT_EQ(countdown(30), TimerState::started) << "close does what stay does";
 }
 
+// The dialogs bring Quick Controls: a player that never opens one builds neither.
+TEST_F(WorkoutSessionScreenTest, TheDialogsAreBuiltWithTheFirstThatOpens) {
+    playFirstExercise();
+    view.advance(5s);
+    // A dialog that has not opened is not in the window's items: look for it among the screen's
+    // objects.
+    const auto built = [this](const char* name) {
+        return find("workout-session-screen")->findChild<QObject*>(QString::fromLatin1(name)) != nullptr;
+    };
+    for (const char* name : {"leave-dialog", "audio-settings-dialog"}) {
+        EXPECT_FALSE(built(name)) << name << " built before any dialog was asked for";
+    }
+    view.tap(find("workout-exercise-sound"));
+    view.advance(1s);
+    ASSERT_TRUE(shows("audio-settings-dialog"));
+    EXPECT_TRUE(built("leave-dialog")) << "built with the first dialog";
+}
+
 TEST_F(WorkoutSessionScreenTest, AudioDialogPausesAndOnlyConfirmOrCloseResumes) {
     playFirstExercise();
     view.advance(1s);

@@ -26,7 +26,11 @@ Item {
     /// The audio settings, for an exercise that was (or was not) playing when they were asked
     /// for. The dialog belongs to the screen: it stays while the player moves to another view.
     function showAudioSettingsDialog(wasPlaying) {
-        audioDialog.openFor(wasPlaying)
+        // Built with its first opening, by URL (PrescriptionAudioDialog): it brings Quick
+        // Controls, which nothing else of the player needs; naming its type here would load them.
+        if (dialogLoader.item === null)
+            dialogLoader.setSource(Qt.resolvedUrl("PrescriptionAudioDialog.qml"), { player: overview })
+        dialogLoader.item.openFor(wasPlaying)
     }
 
     // Not handed the page: the root view sets it after the screen is built, and re-observing
@@ -65,13 +69,7 @@ Item {
         }
     }
 
-    AudioSettingsDialog {
-        id: audioDialog
-        onResumeAsked: overview.pausePlayPrescribedExercise()
-
-        PrescriptionAudioSettingsContent {
-            width: parent.width
-            onConfirmed: audioDialog.confirm()
-        }
+    Loader {
+        id: dialogLoader
     }
 }

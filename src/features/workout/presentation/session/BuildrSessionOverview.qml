@@ -188,9 +188,7 @@ Rectangle {
                     name: row.exerciseName // qmllint disable unqualified
                     imageUrl: row.imageUrl // qmllint disable unqualified
                     onInfoTapped: {
-                        videoDialog.name = row.exerciseName // qmllint disable unqualified
-                        videoDialog.videoUrl = row.videoUrl // qmllint disable unqualified
-                        videoDialog.open() // qmllint disable unqualified
+                        root.showVideo(row.exerciseName, row.videoUrl) // qmllint disable unqualified
                     }
                 }
             }
@@ -207,7 +205,19 @@ Rectangle {
         onActivated: viewModel.getStarted()
     }
 
-    ExerciseVideoDialog {
+    // The video dialog brings Quick Controls, which nothing else on the way to the player needs:
+    // it is built, by URL (naming its type would load them with this page), when it first opens.
+    Loader {
         id: videoDialog
+    }
+
+    /// Shows the video of the exercise `name` from `url` in the video dialog.
+    function showVideo(name: string, url: string) {
+        if (videoDialog.item === null)
+            videoDialog.setSource(Qt.resolvedUrl("parts/ExerciseVideoDialog.qml"))
+        const dialog = videoDialog.item
+        dialog.name = name
+        dialog.videoUrl = url
+        dialog.open()
     }
 }

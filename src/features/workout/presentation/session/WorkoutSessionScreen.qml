@@ -28,12 +28,21 @@ Item {
 
     /// The leave dialog.
     function showConfirmationDialog() {
-        leaveDialog.open()
+        dialogs().leave.open()
     }
 
     /// The audio settings, for a session that was (or was not) playing when they were asked for.
     function showAudioSettingsDialog(wasPlaying) {
-        audioDialog.openFor(wasPlaying)
+        dialogs().audio.openFor(wasPlaying)
+    }
+
+    /// The two dialogs (WorkoutSessionDialogs), built when the first of them opens. Not named by
+    /// type here: naming it would load it, and Quick Controls with it, with this screen.
+    function dialogs() {
+        if (dialogLoader.item === null)
+            dialogLoader.setSource(Qt.resolvedUrl("WorkoutSessionDialogs.qml"),
+                                   { session: sessionModel, choices: audioChoices })
+        return dialogLoader.item
     }
 
     WorkoutSessionModel {
@@ -101,21 +110,9 @@ Item {
         ErrorScreen {}
     }
 
-    LeaveSessionDialog {
-        id: leaveDialog
-        accent: Theme.sessionBuilder
-        onStayChosen: sessionModel.pausePlay()
-        onLeaveChosen: sessionModel.leaveModule()
-    }
-
-    AudioSettingsDialog {
-        id: audioDialog
-        onResumeAsked: sessionModel.pausePlay()
-
-        AudioSettingsContent {
-            width: parent.width
-            settings: audioChoices
-            onConfirmed: audioDialog.confirm()
-        }
+    // The dialogs bring Quick Controls, which nothing else of the player needs: they load, by
+    // URL, with the first dialog that opens.
+    Loader {
+        id: dialogLoader
     }
 }
