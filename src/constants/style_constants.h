@@ -49,6 +49,8 @@ struct IconSizes {
 /// Sizes that belong to one kind of view, at the default text styles. A box that holds text is
 /// at least this high and grows with its text under a larger style.
 struct ViewSizes {
+    /// The margin on either side of a page's content, between the screen's edges and its rows.
+    static constexpr double pageMargin = 24;
     /// The module's raised and flat buttons.
     static constexpr double buttonWidth = 300;
     static constexpr double buttonHeight = 50;

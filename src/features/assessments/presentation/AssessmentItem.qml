@@ -31,7 +31,7 @@ RoundedContainer {
 
         Item {
             id: thumbnailPart
-            width: parts.unit * 2
+            width: parts.width - texts.width - parts.unit
             height: parent.height
 
             Rectangle {
@@ -54,11 +54,19 @@ RoundedContainer {
 
         Column {
             id: texts
-            width: parts.unit * 3
+            // Wider than its share, taken from the thumbnail's, when the name has a longer word.
+            width: Math.min(Math.max(parts.unit * 3, labelWords.widestWord), parts.unit * 4)
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.spacingXS
 
+            WordMetrics {
+                id: labelWords
+                text: root.label
+                font: labelText.font
+            }
+
             Text {
+                id: labelText
                 objectName: "assessment-item-label"
                 width: parent.width
                 text: root.label

@@ -88,10 +88,18 @@ Rectangle {
             }
 
             GridLayout {
+                id: factGrid
                 width: parent.width
-                columns: 2
+                // Two to a row, or one when a word of a fact would not fit half the row.
+                columns: Theme.iconSizeM + Theme.spacingS + 2 * Theme.spacingM + factWords.widestWord <= (width - columnSpacing) / 2 ? 2 : 1
                 columnSpacing: Theme.spacingM
                 rowSpacing: Theme.spacingM
+
+                WordMetrics {
+                    id: factWords
+                    text: [root.facts.duration, root.facts.exercises, root.facts.modality, root.facts.equipment].join(" ") // qmllint disable unqualified
+                    font: Theme.bodyMedium
+                }
 
                 Repeater {
                     model: [
