@@ -31,7 +31,7 @@ ModalFrame {
         Item {
             id: column
             anchors.centerIn: parent
-            width: parent.width - 48
+            width: parent.width - 2 * Theme.pageMargin
             height: secondaryButton.y + secondaryButton.height
 
             RoundedContainer {

@@ -15,7 +15,7 @@ Popup {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 80, 320) : 280
+    width: parent ? Math.min(parent.width - 2 * Theme.alertMargin, Theme.alertMaxWidth) : 280
     modal: true
     dim: true
     closePolicy: Popup.CloseOnPressOutside

@@ -41,8 +41,8 @@ Rectangle {
 
         SvgIcon {
             anchors.centerIn: parent
-            height: 16
-            width: 16 * 74 / 20
+            height: Theme.directoryLogoSize.height
+            width: Theme.directoryLogoSize.width
             path: "assets/kinora_logo_white.svg"
             color: Theme.onPrimaryColor
             Accessible.role: Accessible.Graphic

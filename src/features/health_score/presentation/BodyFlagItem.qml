@@ -13,7 +13,7 @@ RoundedContainer {
     objectName: "body-flag"
     radius: Theme.smallRadius
     color: index % 2 === 0 ? Theme.flagPanelColor : Theme.surfaceColor
-    implicitHeight: Math.max(labelText.implicitHeight, 26) + 32
+    implicitHeight: Math.max(labelText.implicitHeight, Theme.flagSquareSize) + 2 * Theme.flagRowPadding
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label
@@ -38,8 +38,8 @@ RoundedContainer {
         anchors.right: parent.right
         anchors.rightMargin: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
-        width: 26
-        height: 26
+        width: Theme.flagSquareSize
+        height: Theme.flagSquareSize
         radius: 5
         color: root.flagColor
 

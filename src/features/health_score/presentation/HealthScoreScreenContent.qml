@@ -167,8 +167,8 @@ StackedPageFrame {
 
             Item {
                 objectName: "body-segments-row"
-                x: 24
-                width: parent.width - 48
+                x: Theme.pageMargin
+                width: parent.width - 2 * Theme.pageMargin
                 height: 50
 
                 Text {
@@ -193,8 +193,8 @@ StackedPageFrame {
 
             Column {
                 objectName: "body-flags"
-                x: 24
-                width: parent.width - 48
+                x: Theme.pageMargin
+                width: parent.width - 2 * Theme.pageMargin
                 spacing: Theme.spacingS
 
                 Repeater {

@@ -49,9 +49,9 @@ Rectangle {
         onMovementStarted: moved = true
 
         header: Column {
-            x: Theme.spacingXL
+            x: Theme.pageMargin
             onHeightChanged: if (!scroller.moved) scroller.positionViewAtBeginning() // qmllint disable unqualified
-            width: scroller.width - 48 // qmllint disable unqualified
+            width: scroller.width - 2 * Theme.pageMargin // qmllint disable unqualified
             topPadding: 36
             bottomPadding: Theme.spacingM
             spacing: Theme.spacingL
@@ -164,8 +164,8 @@ Rectangle {
             required property string imageUrl
             required property string videoUrl
 
-            x: Theme.spacingXL
-            width: ListView.view.width - 48
+            x: Theme.pageMargin
+            width: ListView.view.width - 2 * Theme.pageMargin
             height: content.height
 
             Loader {
