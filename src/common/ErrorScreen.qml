@@ -9,6 +9,8 @@ StackedPageFrame {
     property string error
 
     objectName: "error-screen"
+
+    Component.onCompleted: errorSaid.announceSoon(message.text)
     backgroundColor: Theme.tint(Theme.red, 0.1)
     sheetTop: 200
     showFooter: true
@@ -32,6 +34,7 @@ StackedPageFrame {
                 Item { Layout.fillHeight: true }
 
                 Text {
+                    id: message
                     objectName: "error-screen-message"
                     Layout.fillWidth: true
                     text: "Something went wrong."
@@ -39,6 +42,8 @@ StackedPageFrame {
                     wrapMode: Text.WordWrap
                     color: Theme.kinoraNavy
                     font: Theme.withWeight(Theme.headlineSmall, 800)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
 
                 Item { Layout.preferredHeight: Theme.spacingXXXL }
@@ -55,5 +60,9 @@ StackedPageFrame {
                 Item { Layout.fillHeight: true }
             }
         }
+    }
+
+    Announcement {
+        id: errorSaid
     }
 }

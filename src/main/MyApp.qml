@@ -39,10 +39,17 @@ Item {
         }
     }
 
-    PageStack {
-        id: stack
-        objectName: "page-stack"
+    // The module's dialogs are not modal to Qt (that would dim and block a QML host's own items
+    // too): the screens below an open one take no pointer input.
+    PointerShield {
         anchors.fill: parent
+        shielding: SystemBack.modalOpen
+
+        PageStack {
+            id: stack
+            objectName: "page-stack"
+            anchors.fill: parent
+        }
     }
 
     // A phone's back key or gesture, and Escape: an open dialog or sheet closes first; then the
@@ -81,5 +88,8 @@ Item {
             stack.push(pageHost, { page: pages[i] }, i === pages.length - 1 && shared > 0)
     }
 
-    Component.onCompleted: syncStack()
+    Component.onCompleted: {
+        ModalLayer.item = root
+        syncStack()
+    }
 }

@@ -13,7 +13,10 @@ client then walks the accessible tree over AT-SPI, prints it and holds it agains
 - a control drawn greyed that the tree reports enabled;
 - a text or heading that takes focus (a focusable state or a SetFocus action);
 - texts read in another order than a sighted person reads them, top to bottom;
-- a control read without the state it shows (an answer open and chosen, an assessment done).
+- a control read without the state it shows (an answer open and chosen, an assessment done);
+- a change a sighted user sees without moving (an error view, a countdown starting, a finished
+  submission) that no alert announced as it showed (the AT-SPI event
+  object:state-changed:showing of an alert, which Orca speaks).
 
 It moves on from screen to screen by AT-SPI actions alone, as a reader's user does.
 
@@ -106,9 +109,14 @@ def first_line(process, limit_s, what):
     raise Failure(f"{what} gave no address within {limit_s} s")
 
 
+# Runs what arrived for the AT-SPI client (its events); set once the client is up.
+PUMP = [lambda: None]
+
+
 def wait_for(condition, limit_s, what, poll_s=0.1):
     deadline = time.monotonic() + limit_s
     while time.monotonic() < deadline:
+        PUMP[0]()
         value = condition()
         if value:
             return value
@@ -203,6 +211,23 @@ class Reader:
         self.glib = GLib
         Atspi.init()
         Atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
+        # What a reader is told without asking: each alert that shows, by its name, in order.
+        self.announced = []
+        self.listener = Atspi.EventListener.new(self.heard)
+        self.listener.register("object:state-changed:showing")
+        PUMP[0] = self.pump
+
+    def pump(self):
+        context = self.glib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def heard(self, event, *_):
+        try:
+            if event.detail1 == 1 and event.source is not None and event.source.get_role_name() == "alert":
+                self.announced.append(event.source.get_name() or "")
+        except self.glib.Error:
+            pass  # gone before it could be read
 
     def application(self, pid):
         def found():
@@ -357,7 +382,7 @@ def problems(nodes, shown):
 class Visit:
     """One run of the demo host: a tour that stops on each screen for the reader."""
 
-    def __init__(self, session, children, host_exe, tree_dir, start_page, tour):
+    def __init__(self, session, children, host_exe, tree_dir, start_page, tour, base_url=None):
         self.shots = tempfile.mkdtemp(dir=session.work)
         self.tree_dir = tree_dir
         self.log_path = os.path.join(self.shots, "host.log")
@@ -365,7 +390,7 @@ class Visit:
                    QT_ACCESSIBILITY="1", ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "detect_leaks=0"))
         categories = '[{"name":"Strength","tags":["strength"]},{"name":"Mobility","tags":["mobility"]}]'
         self.host = children.start(
-            [host_exe, "--api-key", "reader-key", "--user-id", "reader", "--base-url", session.backend_url,
+            [host_exe, "--api-key", "reader-key", "--user-id", "reader", "--base-url", base_url or session.backend_url,
              "--start-page", start_page, "--categories", categories, "--screenshots", self.shots,
              "--tour", ",".join(tour)],
             stdout=subprocess.DEVNULL, stderr=open(self.log_path, "w"), env=env)
@@ -415,7 +440,7 @@ WALKS = [
          {"Mid-shin": ("expandable", "!expanded", "!checked"), "CONFIRM": ("!enabled",)}),
         ("see:~Mid-shin", "confirm-screen-answered", [("CONFIRM", "Press")],
          {"Mid-shin": ("expandable", "expanded", "checked"), "Picture of Mid-shin": ()}),
-        ("see:~See all", "complete-dialog", [("See all", "Press")]),
+        ("see:~See all", "complete-dialog", [("See all", "Press")], {"announced:Complete": ()}),
         ("see:~1/10 complete", "assessments-list-after", [],
          {"Toe Touch": ("description:Completed",)}),
     ]),
@@ -425,9 +450,22 @@ WALKS = [
     ("minis", [
         ("see:~Lower Body Strength", "ready-made-workouts", [("Lower Body Strength", "Press")]),
         ("see:~GET STARTED", "workout-overview", [("GET STARTED", "Press")]),
-        ("see:~Starting in", "workout-player", [("Next", "Press")]),
+        ("see:~Starting in", "workout-player", [("Next", "Press")], {"announced:starting in 5": ()}),
         ("see:~Ankle Rock", "workout-player-exercise", [], {"Video of Ankle Rock": ()}),
     ]),
+    ("movement-health-dashboard", [
+        ("see:dashboard-title", "dashboard", []),
+    ]),
+    ("prescriptions", [
+        ("see:~Prescriptions", "prescriptions", []),
+    ]),
+    ("workout", [
+        ("see:buildr-session-input", "session-builder", []),
+    ]),
+    # No backend answers: the error view, announced as it comes.
+    ("assessments", [
+        ("see:error-screen", "error-view", [], {"announced:Something went wrong.": ()}),
+    ], {"base_url": "http://127.0.0.1:9"}),
 ]
 
 
@@ -435,6 +473,8 @@ def state_problems(nodes, expected):
     """The named nodes missing from the screen or read without (or with) the states expected."""
     found = []
     for name, states in expected.items():
+        if name.startswith("announced:"):
+            continue
         matches = [n for n in showing(nodes) if folded(n["name"]) == folded(name)]
         if not matches:
             found.append(f'no showing node is called "{name}"')
@@ -451,12 +491,21 @@ def state_problems(nodes, expected):
     return found
 
 
-def walk(session, children, reader, host_exe, tree_dir, start_page, screens):
+def announcement_problems(announced, expected):
+    """The announcements expected by this screen that no alert made since the walk began."""
+    said = [folded(text) for text in announced]
+    return [f'nothing announced "{name.split(":", 1)[1]}" (alerts heard: {announced})'
+            for name in expected if name.startswith("announced:")
+            and not any(folded(name.split(":", 1)[1]) in text for text in said)]
+
+
+def walk(session, children, reader, host_exe, tree_dir, start_page, screens, options):
     tour = []
     for see, name, *_ in screens:
-        tour += [see, "wait:800", "inspect:" + name]
+        tour += [see, "wait:800", "shot:" + name, "inspect:" + name]
     tour.append("quit")
-    visit = Visit(session, children, host_exe, tree_dir, start_page, tour)
+    reader.announced.clear()
+    visit = Visit(session, children, host_exe, tree_dir, start_page, tour, options.get("base_url"))
     app = None
     found = []
     for _, name, actions, *expected in screens:
@@ -470,8 +519,13 @@ def walk(session, children, reader, host_exe, tree_dir, start_page, screens):
                 out.write(text + "\n")
             with open(os.path.join(tree_dir, name + ".shown.json"), "w") as out:
                 json.dump(shown, out, indent=1)
+            shot = os.path.join(visit.shots, name + ".png")
+            if os.path.exists(shot):  # the screen as drawn, beside what a reader hears of it
+                shutil.copyfile(shot, os.path.join(tree_dir, name + ".png"))
         found += [f"{name}: {problem}" for problem in problems(nodes, shown)]
         found += [f"{name}: {problem}" for problem in state_problems(nodes, expected[0] if expected else {})]
+        reader.pump()
+        found += [f"{name}: {problem}" for problem in announcement_problems(reader.announced, expected[0] if expected else {})]
         for control, action in actions:
             reader.press(app, control, action)
         visit.release(name)
@@ -503,10 +557,10 @@ def main():
             raise Failure(f"AT-SPI for Python is missing ({missing}): apt-get install python3-gi gir1.2-atspi-2.0")
         found = []
         only = os.environ.get("KINORA_READER_START_PAGE")  # one walk, while fixing its screens
-        for start_page, screens in WALKS:
+        for start_page, screens, *options in WALKS:
             if only and start_page != only:
                 continue
-            found += walk(session, children, reader, host_exe, tree_dir, start_page, screens)
+            found += walk(session, children, reader, host_exe, tree_dir, start_page, screens, options[0] if options else {})
         for problem in found:
             print("FAULT " + problem)
         return 1 if found else 0

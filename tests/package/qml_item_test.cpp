@@ -32,7 +32,10 @@ Item {
     width: 390; height: 844
     property alias view: view
     property var events: []
-    Rectangle { objectName: "host-header"; width: parent.width; height: 120; color: "teal" }
+    Rectangle {
+        objectName: "host-header"; width: parent.width; height: 120; color: "teal"
+        MouseArea { anchors.fill: parent; onClicked: events = events.concat(["header tapped"]) }
+    }
     KinoraView {
         id: view
         objectName: "module-view"
@@ -125,6 +128,39 @@ TEST_F(QmlItemTest, TakesEachConfigurationAndHandsTheCountersBackBeforeClosing) 
                             kinora::usage::kWorkoutsCompleted}) {
         EXPECT_EQ(counters.value(key).toInt(-1), 0) << key;
     }
+}
+
+// A dialog of the module lies over the module's item alone: the host's header beside it stays
+// as it was and takes its taps, while the module's rectangle is dimmed and takes none.
+TEST_F(QmlItemTest, TheModulesDialogsDimAndBlockOnlyTheModulesItem) {
+    QQuickItem* host = make(kHostPage);
+    ASSERT_NE(host, nullptr);
+    window.show();
+    host->property("view").value<QQuickItem*>()->setProperty("configuration", configuration("u"));
+    ASSERT_TRUE(processUntil([&] { return find("custom-back-button") != nullptr && !events(host).isEmpty(); }));
+    QQuickItem* back = find("custom-back-button");
+    const QPoint header(200, 60);
+    const QPoint module = back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint();
+    ASSERT_GT(module.y(), 120);
+    const QImage before = window.grabWindow();
+
+    // The module's own frame of a dialog, made in the module's engine as its screens make it.
+    QQuickItem* root = find("kinora-root");
+    QQmlComponent component(qmlEngine(root), QUrl(QStringLiteral("qrc:/qt/qml/Kinora/common/ModalFrame.qml")));
+    QObject* dialog = component.create();
+    ASSERT_NE(dialog, nullptr) << component.errorString().toStdString();
+    dialog->setParent(root);
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(processUntil([&] { return dialog->property("opened").toBool(); }));
+
+    const QImage after = window.grabWindow();
+    EXPECT_EQ(after.pixelColor(header), before.pixelColor(header)) << "the host's header is not dimmed";
+    EXPECT_NE(after.pixelColor(module), before.pixelColor(module)) << "the module is dimmed";
+    QTest::mouseClick(&window, Qt::LeftButton, {}, header);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, module);
+    processUntil([] { return false; }, 200);
+    EXPECT_TRUE(dialog->property("opened").toBool()) << "a tap on the host's header leaves the dialog open";
+    EXPECT_EQ(events(host), (QStringList{"accepted", "header tapped"})) << "the module's back button took no tap: " << events(host).join(" | ").toStdString();
 }
 
 // One module per process: a second item, or a C++ module, while one lives is refused with a

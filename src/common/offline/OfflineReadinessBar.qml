@@ -14,12 +14,16 @@ Column {
     property color accent: Theme.sessionBuilder
     property color background: Theme.sheetColor
 
+    readonly property bool everyMediumReady: total > 0 && ready >= total
+
     visible: text !== ""
+    // Said when the last medium arrives while the screen shows, not when it opens ready.
+    onEveryMediumReadyChanged: if (everyMediumReady) readySaid.announce(text)
     spacing: Theme.spacingS
     Accessible.role: Accessible.ProgressBar
     Accessible.name: text
     // Qt 6.4 gives a progress bar no value to a reader, so the count goes in words.
-    Accessible.description: ready + " of " + total + " ready"
+    Accessible.description: readiness.description
 
     Text {
         objectName: "offline-readiness-text"
@@ -49,5 +53,9 @@ Column {
                 NumberAnimation { duration: Theme.expandDuration }
             }
         }
+    }
+
+    Announcement {
+        id: readySaid
     }
 }

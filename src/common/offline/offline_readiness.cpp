@@ -2,6 +2,12 @@
 
 namespace kinora {
 
+namespace {
+std::string countOf(const OfflineReadiness& readiness) {
+    return std::to_string(readiness.ready) + " of " + std::to_string(readiness.total);
+}
+}  // namespace
+
 std::string offlineReadinessText(const OfflineReadiness& readiness) {
     if (readiness.total <= 0) {
         return "";
@@ -9,8 +15,11 @@ std::string offlineReadinessText(const OfflineReadiness& readiness) {
     if (readiness.ready >= readiness.total) {
         return "Ready offline";
     }
-    const std::string count = std::to_string(readiness.ready) + " of " + std::to_string(readiness.total);
-    return (readiness.finished ? "Not all ready offline · " : "Getting ready offline · ") + count;
+    return (readiness.finished ? "Not all ready offline · " : "Getting ready offline · ") + countOf(readiness);
+}
+
+std::string offlineReadinessDescription(const OfflineReadiness& readiness) {
+    return countOf(readiness) + " ready";
 }
 
 }  // namespace kinora

@@ -22,4 +22,7 @@ struct OfflineReadiness {
 /// without steps.
 std::string offlineReadinessText(const OfflineReadiness& readiness);
 
+/// What a screen reader adds to that text, the count in words: "4 of 9 ready".
+std::string offlineReadinessDescription(const OfflineReadiness& readiness);
+
 }  // namespace kinora

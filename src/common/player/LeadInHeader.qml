@@ -14,6 +14,10 @@ Item {
     signal nextTapped()
 
     objectName: "lead-in-header"
+
+    // Each lead-in view is new: its start is said once, with the count it starts from; the
+    // seconds after it are not (a reader would hear nothing else).
+    Component.onCompleted: started.announceSoon(label.text + " " + root.seconds)
     implicitWidth: 343
     implicitHeight: Math.max(column.implicitHeight, back.height)
 
@@ -33,6 +37,7 @@ Item {
         spacing: Theme.spacingXS
 
         Text {
+            id: label
             objectName: "lead-in-label"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.label.toUpperCase()
@@ -57,5 +62,9 @@ Item {
         icon: "assets/icon_arrow_next.svg"
         label: "Next"
         onTapped: root.nextTapped()
+    }
+
+    Announcement {
+        id: started
     }
 }

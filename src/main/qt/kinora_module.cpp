@@ -49,13 +49,12 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, L
             }
         });
     });
-    return {
+    std::vector<Override> overrides{
         binaryMessengerProvider.overrideWithValue(link.moduleEnd()),
         systemNavigatorProvider.overrideWithValue(navigator),
         orientationProvider.overrideWithValue(orientation),
         statusBarProvider.overrideWithValue(statusBar),
         httpClientProvider.overrideWithValue(qtHttpClientFactory(network)),
-        fileCacheProvider.overrideWithValue(std::static_pointer_cast<FileCache>(qt::sharedFileCache())),
         videoServiceProvider.overrideWithValue(qt::makeCachedVideoPlayerService(qt::sharedFileCache())),
         audioPlayerFactoryProvider.overrideWithValue(std::static_pointer_cast<AudioPlayerFactory>(
             std::make_shared<AudioRequestLog>(qt::lazyAudioPlayers(qt::sharedFileCache()), loop,
@@ -63,6 +62,13 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, L
         audioSessionProvider.overrideWithValue(
             std::static_pointer_cast<AudioSession>(std::make_shared<qt::QtAudioSession>())),
     };
+    // The cache provider serves only the fetching ahead of a session's media. Left out, nothing is
+    // fetched ahead or kept offline: what the offline benchmark measures that against
+    // (bench/fetch_ahead_load.sh), never set otherwise.
+    if (qgetenv("KINORA_FETCH_AHEAD") != "off") {
+        overrides.push_back(fileCacheProvider.overrideWithValue(std::static_pointer_cast<FileCache>(qt::sharedFileCache())));
+    }
+    return overrides;
 }
 
 // On Linux desktops Qt's accessibility bridge opens the session bus when the first item with an

@@ -16,6 +16,7 @@ class SystemBack : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(bool modalOpen READ modalOpen NOTIFY modalOpenChanged)
 
 public:
     explicit SystemBack(QObject* parent = nullptr) : QObject(parent) {}
@@ -26,7 +27,15 @@ public:
     /// Asks the dialog on top to go back (its `goBack()`); false when none is open.
     Q_INVOKABLE bool dismissModal();
 
+    /// Whether a dialog or sheet is open.
+    bool modalOpen() const { return !open_.empty(); }
+
+signals:
+    void modalOpenChanged();
+
 private:
+    void forgetGone();
+
     std::vector<QPointer<QObject>> open_;
 };
 

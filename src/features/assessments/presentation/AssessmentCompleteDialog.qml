@@ -22,6 +22,8 @@ ModalFrame {
 
     accessibleName: heading
     closePolicy: Popup.NoAutoClose
+    // A reader hears the outcome as the dialog comes, before it moves into it.
+    onOpened: dialogSaid.announceSoon(root.title.toUpperCase() + " " + root.heading)
 
     contentItem: Item { // qmllint disable deferred-property-id
         objectName: "assessment-complete-dialog"
@@ -162,6 +164,10 @@ ModalFrame {
                 background: Theme.scrimColor
                 onTapped: root.secondaryTapped()
             }
+        }
+
+        Announcement {
+            id: dialogSaid
         }
     }
 }

@@ -4,7 +4,7 @@ import Kinora
 
 // The alert after a failed submission: "Error", the failure's text and a "Close" button. A tap
 // outside closes it too.
-Popup {
+ModalFrame {
     id: root
 
     property string message
@@ -13,30 +13,9 @@ Popup {
         closeLater.start()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 2 * Theme.alertMargin, Theme.alertMaxWidth) : 280
-    modal: true
-    dim: true
-    closePolicy: Popup.CloseOnPressOutside
-    padding: Theme.spacingXL
-    focus: true
-
-    // The system back closes the alert, as its button does.
-    function goBack() {
-        close()
-    }
-
-    onOpened: SystemBack.modalOpened(root)
-    onClosed: SystemBack.modalClosed(root)
-    Component.onDestruction: SystemBack.modalClosed(root)
-
-    // A screen reader reads the alert alone while it is open.
-    readonly property QtObject readerModality: ModalAccessibility {
-        content: root.contentItem
-        active: root.visible
-        name: "Error"
-    }
+    accessibleName: "Error"
+    // The backdrop's tap closes it, once delivered in full.
+    closePolicy: Popup.NoAutoClose
 
     // Closes once the tap that asked for it has been delivered in full.
     Timer {
@@ -45,80 +24,100 @@ Popup {
         onTriggered: root.close()
     }
 
-    Overlay.modal: Rectangle {
-        color: Theme.scrimColor
-    }
-
-    background: Rectangle {
-        radius: 28
-        color: Theme.surfaceColor
-
-        SoftShadow {
-            radius: parent.radius
-            blur: 10
-            offsetY: 4
-        }
-    }
-
-    contentItem: Column { // qmllint disable deferred-property-id
-        objectName: "assessment-error-alert"
-        spacing: Theme.spacingL
-
-        Text {
-            objectName: "assessment-error-alert-title"
-            text: "Error"
-            font: Theme.headlineSmall
-            color: Theme.headingColor
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-
-        Text {
-            objectName: "assessment-error-alert-message"
-            width: parent.width
-            text: root.message
-            font: Theme.bodyLarge
-            color: Theme.bodyColor
-            // Between words where it can, anywhere in a word too long for a line; the model caps
-            // the text, and the lines are capped too, for glyphs wider than most.
-            wrapMode: Text.Wrap
-            maximumLineCount: 12
-            elide: Text.ElideRight
+    contentItem: Item { // qmllint disable deferred-property-id
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.closeAfterTap()
         }
 
         Item {
-            width: parent.width
-            height: 40
+            id: card
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.alertMargin, Theme.alertMaxWidth)
+            height: alert.implicitHeight + 2 * Theme.spacingXL
 
-            Item {
-                objectName: "assessment-error-alert-close"
-                anchors.right: parent.right
-                width: closeText.implicitWidth + 24
-                height: parent.height
+            Rectangle {
+                anchors.fill: parent
+                radius: 28
+                color: Theme.surfaceColor
 
-                Accessible.role: Accessible.Button
-                Accessible.name: closeText.text
-                Accessible.onPressAction: root.closeAfterTap()
+                SoftShadow {
+                    radius: parent.radius
+                    blur: 10
+                    offsetY: 4
+                }
+            }
+
+            // Taps on the card itself never reach the backdrop.
+            MouseArea {
+                anchors.fill: parent
+            }
+
+            Column {
+                id: alert
+                objectName: "assessment-error-alert"
+                x: Theme.spacingXL
+                y: Theme.spacingXL
+                width: card.width - 2 * Theme.spacingXL
+                spacing: Theme.spacingL
 
                 Text {
-                    id: closeText
-                    anchors.centerIn: parent
-                    text: "Close"
-                    font: Theme.labelLarge
-                    color: Theme.legible(Theme.primary, Theme.surfaceColor)
+                    objectName: "assessment-error-alert-title"
+                    text: "Error"
+                    font: Theme.headlineSmall
+                    color: Theme.headingColor
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
 
-                // Takes the whole tap (press, release and the mouse events made from a touch) and
-                // closes only once it is over, so nothing of it reaches what lies below.
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -Math.max(0, (Theme.touchTargetSize - Math.min(parent.width, parent.height)) / 2)
-                    onClicked: root.closeAfterTap()
+                Text {
+                    objectName: "assessment-error-alert-message"
+                    width: parent.width
+                    text: root.message
+                    font: Theme.bodyLarge
+                    color: Theme.bodyColor
+                    // Between words where it can, anywhere in a word too long for a line; the model caps
+                    // the text, and the lines are capped too, for glyphs wider than most.
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 12
+                    elide: Text.ElideRight
                 }
 
-                FocusRing {
-                    radius: Theme.smallRadius
-                    onActivated: root.closeAfterTap()
+                Item {
+                    width: parent.width
+                    height: 40
+
+                    Item {
+                        objectName: "assessment-error-alert-close"
+                        anchors.right: parent.right
+                        width: closeText.implicitWidth + 24
+                        height: parent.height
+
+                        Accessible.role: Accessible.Button
+                        Accessible.name: closeText.text
+                        Accessible.onPressAction: root.closeAfterTap()
+
+                        Text {
+                            id: closeText
+                            anchors.centerIn: parent
+                            text: "Close"
+                            font: Theme.labelLarge
+                            color: Theme.legible(Theme.primary, Theme.surfaceColor)
+                        }
+
+                        // Takes the whole tap (press, release and the mouse events made from a touch) and
+                        // closes only once it is over, so nothing of it reaches what lies below.
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -Math.max(0, (Theme.touchTargetSize - Math.min(parent.width, parent.height)) / 2)
+                            onClicked: root.closeAfterTap()
+                        }
+
+                        FocusRing {
+                            radius: Theme.smallRadius
+                            onActivated: root.closeAfterTap()
+                        }
+                    }
                 }
             }
         }

@@ -15,6 +15,7 @@ RoundedContainer {
     implicitHeight: Math.max(iconCircle.height, texts.implicitHeight) + 2 * Theme.dashboardTilePadding
 
     Accessible.name: title
+    Accessible.description: description
 
     Rectangle {
         id: iconCircle

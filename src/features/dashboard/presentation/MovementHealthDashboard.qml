@@ -61,6 +61,7 @@ Rectangle {
                     font: Theme.titleMedium
                     color: Theme.kinoraNavy
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
 
                 CustomCloseButton {

@@ -44,5 +44,7 @@ Column {
         text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
         font: Theme.bodyMedium
         color: Theme.bodyColor
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

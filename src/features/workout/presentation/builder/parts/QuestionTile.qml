@@ -48,8 +48,8 @@ ExpandedTile {
             font: Theme.titleLarge
             color: Theme.headingColor
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            // The tile's button is named by it: read once, there.
+            Accessible.ignored: true
         }
 
         Text {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Kinora
 
 // An exercise's video over the current page: its name above the looping video in a white
@@ -11,7 +10,6 @@ ModalFrame {
     property string videoUrl
 
     accessibleName: name
-    closePolicy: Popup.CloseOnPressOutside
 
     Item {
         objectName: "exercise-video-dialog"

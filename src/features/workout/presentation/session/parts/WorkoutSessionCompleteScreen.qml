@@ -12,6 +12,8 @@ LeadInFrame {
 
     objectName: "workout-complete-view"
 
+    Component.onCompleted: completeSaid.announceSoon(workoutName.text + " " + completeTitle.text)
+
     Column {
         width: parent.width
         spacing: Theme.spacingL
@@ -42,6 +44,7 @@ LeadInFrame {
                 spacing: Theme.spacingXS
 
                 Text {
+                    id: workoutName
                     objectName: "workout-complete-name"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -54,6 +57,7 @@ LeadInFrame {
                 }
 
                 Text {
+                    id: completeTitle
                     objectName: "workout-complete-title"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -78,5 +82,9 @@ LeadInFrame {
                 value: modelData.value
             }
         }
+    }
+
+    Announcement {
+        id: completeSaid
     }
 }
