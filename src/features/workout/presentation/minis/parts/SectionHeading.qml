@@ -7,8 +7,8 @@ Text {
 
     x: Theme.spacingL
     width: parent ? parent.width - 2 * Theme.spacingL : implicitWidth
-    text: heading.toUpperCase()
-    font: Theme.labelSmall
+    text: heading
+    font: Theme.allUppercase(Theme.labelSmall)
     color: Theme.textColor
     elide: Text.ElideRight
     Accessible.role: Accessible.Heading
