@@ -10,7 +10,7 @@ CircleIconButton {
     property bool popsPage: false
 
     objectName: "custom-back-button"
-    label: popsPage ? "Back" : "Close"
+    label: popsPage ? qsTr("Back") : qsTr("Close")
     icon: "assets/icon_arrow_back.svg"
     size: Theme.iconSizeL
     inset: 0

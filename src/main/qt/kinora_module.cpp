@@ -1,5 +1,6 @@
 #include "main/qt/kinora_module.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include "common/qt/cached_image_provider.h"
 #include "common/qt/view_support.h"
 #include "common/video/qt/module_video_service.h"
+#include "main/qt/module_translator.h"
 #include "platform/qt/desktop_platform.h"
 #include "platform/qt/media_adapters.h"
 #include "platform/qt/qt_audio_session.h"
@@ -84,7 +86,7 @@ void openSessionBusEarly() {
         QThreadPool::globalInstance()->start([] {
             if (qt::sessionBusIsSilent()) {
                 qWarning("kinora: the session bus does not answer; set DBUS_SESSION_BUS_ADDRESS=disabled: "
-                         "before the application object, or accessibility will wait for it");
+                         "before the application object, or accessibility will wait for it");  // not shown
                 return;
             }
             QDBusConnection::sessionBus();
@@ -116,6 +118,7 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     qt::attachStore(*engine_, *store_);
     qt::installViewSupport(*engine_);
     qt::installCachedImageProvider(*engine_, qt::sharedFileCache());
+    translator_ = std::make_unique<qt::ModuleTranslator>(*store_, *engine_);
 
     connect(&network_, &qt::CountedNetworkAccess::allAnswered, this, [this] {
         if (!settledWaiters_.empty()) {
@@ -126,13 +129,14 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
 
 KinoraModule::~KinoraModule() {
     hide();
+    translator_.reset();
     engine_.reset();
     store_.reset();
 }
 
 QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
     QQuickItem* item = showIn(*window.contentItem());
-    window.setTitle(QStringLiteral("KINORA SDK Module"));
+    window.setTitle(QCoreApplication::translate("KinoraModule", "KINORA SDK Module"));
     return item;
 }
 

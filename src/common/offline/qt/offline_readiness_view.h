@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "common/offline/offline_readiness.h"
+#include "platform/qt/module_text.h"
 
 namespace kinora::qt {
 
@@ -25,9 +26,9 @@ public:
     int total = 0;
 
     static OfflineReadinessView of(const OfflineReadiness& readiness) {
-        return {QString::fromStdString(offlineReadinessText(readiness)),
-                QString::fromStdString(offlineReadinessDescription(readiness)), static_cast<int>(readiness.ready),
-                static_cast<int>(readiness.total)};
+        return {QString::fromStdString(offlineReadinessText(readiness, moduleTranslation())),
+                QString::fromStdString(offlineReadinessDescription(readiness, moduleTranslation())),
+                static_cast<int>(readiness.ready), static_cast<int>(readiness.total)};
     }
     bool operator==(const OfflineReadinessView&) const = default;
 };
