@@ -417,10 +417,10 @@ TEST_F(QtFileCacheTest, PartFilesThatNoDownloadWritesAreRemovedWhenTheCacheOpens
 
 #ifdef Q_OS_UNIX
 TEST_F(QtFileCacheTest, APartFileThatAnotherCleanerIsLookingAtIsStillRemoved) {
-    const QString orphan = writeFile(QStringLiteral("looked-at.part"), "partial");
-    // The cleaner of another cache of the folder, between its lock and its delete.
+    const QString orphan = dir.path() + QStringLiteral("/looked-at.part");
+    // As the cleaner of another cache of the folder holds it, between its lock and its delete.
     QFile other(orphan);
-    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     ASSERT_EQ(::flock(other.handle(), LOCK_SH | LOCK_NB), 0);
     removeOrphanParts(dir.path());
     EXPECT_FALSE(QFileInfo::exists(orphan));
