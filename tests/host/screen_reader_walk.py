@@ -9,10 +9,13 @@ client then walks the accessible tree over AT-SPI, prints it and holds it agains
 - a showing control, heading, dialog or picture without a name;
 - a text on screen that is in no name or description of the tree;
 - a text read twice (a label inside a control of the same name);
+- an unnamed panel around a single text (one thing on screen, met twice by a reader);
 - while a dialog or sheet is open, anything behind it that a reader can reach;
 - a control drawn greyed that the tree reports enabled;
 - a text or heading that takes focus (a focusable state or a SetFocus action);
 - texts read in another order than a sighted person reads them, top to bottom;
+- two controls of one role and name that are different controls (a back arrow and a close cross
+  both read "Close"), or a back arrow not read "Back";
 - a control read without the state it shows (an answer open and chosen, an assessment done);
 - a change a sighted user sees without moving (an error view, a countdown starting, a finished
   submission) that no alert announced as it showed (the AT-SPI event
@@ -347,6 +350,12 @@ def problems(nodes, shown):
                 and named_above["role"] not in ("frame", "application"):
             found.append(f'"{n["name"]}" is read twice: a label inside a {named_above["role"]} of that name')
 
+    for i, n in enumerate(nodes):
+        inner = [c for c in visible if c["path"] and c["path"][-1] == i]
+        if "showing" in n["states"] and n["role"] == "panel" and not n["name"].strip() \
+                and len(inner) == 1 and inner[0]["role"] == "label":
+            found.append(f'the text "{inner[0]["name"]}" is read inside an unnamed panel of its own')
+
     dialogs = [i for i, n in enumerate(nodes) if "showing" in n["states"] and n["role"] in ("dialog", "alert")]
     reachable = visible
     if shown["modal"]:
@@ -370,12 +379,40 @@ def problems(nodes, shown):
             found.append(f'the text "{text["text"]}" is not in the tree')
     found += order_problems(readable, said)
 
+    found += same_name_problems(reachable, shown)
+
     if shown["greyed"] is None:
         found.append("the host could not tell which controls are drawn greyed")
     for grey in shown["greyed"] or []:
         matches = [n for n in reachable if folded(n["name"]) == folded(grey["name"])]
         if any("enabled" in n["states"] for n in matches):
             found.append(f'"{grey["name"]}" looks disabled but is reported enabled')
+    return found
+
+
+BACK_ARROW = "custom-back-button"
+
+
+def same_name_problems(reachable, shown):
+    """Controls a reader cannot tell apart though they do different things, and a misnamed back arrow.
+
+    The host names each control's kind (its objectName); two controls of one role and name are
+    one thing said twice only when they are of one kind (the rows of a list)."""
+    found = []
+    kinds = {}
+    for control in shown.get("controls", []):
+        kinds.setdefault(folded(control["name"]), set()).add(control["kind"])
+        if control["kind"] == BACK_ARROW and folded(control["name"]) != "back":
+            found.append(f'the back arrow is read "{control["name"]}", not "Back"')
+    counted = {}
+    for n in reachable:
+        if n["role"] in CONTROL_ROLES and n["name"].strip():
+            key = (n["role"], folded(n["name"]))
+            counted[key] = counted.get(key, 0) + 1
+    for (role, name), count in counted.items():
+        if count > 1 and len(kinds.get(name, ())) > 1:
+            found.append(f'{count} controls are read {role} "{name}" but are different controls '
+                         f'({", ".join(sorted(kinds[name]))})')
     return found
 
 
