@@ -99,6 +99,8 @@ Rectangle {
                         text: "PRESCRIPTION"
                         font: Theme.labelMedium
                         color: root.accent
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
 
                     Text {

@@ -39,6 +39,8 @@ Rectangle {
                 text: "next prescription".toUpperCase()
                 font: Theme.titleSmall
                 color: Theme.legible(Theme.prescriptions, root.color)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Text {
