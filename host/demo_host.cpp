@@ -115,7 +115,9 @@ void DemoHost::showModule() {
 // moment, and no second frame to wait for); a slow backend holds it back no more than the limit,
 // after which the page shows its loading view as it would have.
 void DemoHost::showWhenSettled() {
-    QTimer::singleShot(kSettleLimit, &window_, [this] { window_.show(); });
+    if (!options_.showWhenSettled) {
+        QTimer::singleShot(kSettleLimit, &window_, [this] { window_.show(); });
+    }
     module_.whenSettled([this] { window_.show(); });
 }
 

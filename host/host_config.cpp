@@ -65,6 +65,9 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption fontFamily(QStringLiteral("font-family"), QStringLiteral("Font family of the top bar title."), QStringLiteral("family"));
     const QCommandLineOption colors(QStringLiteral("colors"), QStringLiteral("JSON object of theme colours, e.g. {\"assessments\":\"#000000\"}."), QStringLiteral("json"));
     const QCommandLineOption textStyles(QStringLiteral("text-styles"), QStringLiteral("JSON object of theme text styles."), QStringLiteral("json"));
+    const QCommandLineOption locale(QStringLiteral("locale"),
+                                    QStringLiteral("Language of the module's texts: en_US, or pseudo for the pseudo-locale."),
+                                    QStringLiteral("locale"));
     const QCommandLineOption categories(QStringLiteral("categories"), QStringLiteral("JSON array of workout categories."), QStringLiteral("json"));
     const QCommandLineOption stdio(QStringLiteral("stdio"),
                                    QStringLiteral("Relay the module's channel over standard input/output (see docs/HOST_CHANNEL.md) instead of sending the configuration itself."));
@@ -74,6 +77,11 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption shownFrame(QStringLiteral("exit-on-frame-showing"),
                                         QStringLiteral("Quit as soon as a frame shows the target (as in --tour), e.g. assessment-item-label: start-up timing up to the first data."),
                                         QStringLiteral("target"));
+    const QCommandLineOption whenSettled(
+        QStringLiteral("show-when-settled"),
+        QStringLiteral("Show the window only once the module has settled (its start page's calls answered), however "
+                       "long that takes, instead of after 150 ms at most: the same start on a fast or a slow machine "
+                       "(instruction counts, bench/start_instructions.sh)."));
     const QCommandLineOption tour(QStringLiteral("tour"),
                                   QStringLiteral("Scripted steps, comma-separated: tap:<target> (waits until it shows), touch:<target> (the same with a finger), see:<target>, wait:<ms>, shot:<name> (PNG into the --screenshots folder), fling:<target> (a quick upward drag; the frame intervals of 2 s from when the list moves go to frame-times.txt in that folder, a blank line after each fling), swipe:<target> (the same drag with a finger), hear:<text> (waits until the module asks to play a source containing text; needs --log-audio), inspect:<name> (writes what the window shows, its texts, greyed controls and whether a modal popup is open, to <name>.json in the --screenshots folder and waits up to 2 minutes for <name>.done there), mark:<name> (prints the CPU time and memory used so far on standard error), quit. A target is <objectName>[=<text>], or ~<Label>: the visible, enabled item whose accessible name or shown text is Label (trimmed, any letter case), e.g. tap:~Input score. A step that finds nothing within 15 s ends the tour with exit code 2."),
                                   QStringLiteral("steps"));
@@ -85,7 +93,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
                        "(without it only https and http to this device are used)."));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
     parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
-                       fontFamily, colors, textStyles, categories, stdio, allowCleartext, screenshots, exitAfter, firstFrame, shownFrame, tour, logAudio, size});
+                       fontFamily, colors, textStyles, locale, categories, stdio, allowCleartext, screenshots, exitAfter, firstFrame, shownFrame, whenSettled, tour, logAudio, size});
     // Without an application object Qt's help text calls the program "<executable_name>".
     if (parser.parse(arguments) && parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
@@ -111,6 +119,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     setText(startPage, "startingPage");
     setText(primaryColor, "primaryColor");
     setText(fontFamily, "fontFamily");
+    setText(locale, "locale");
     if (parser.isSet(assessmentId)) {
         bool ok = false;
         const qlonglong id = parser.value(assessmentId).toLongLong(&ok);
@@ -139,6 +148,7 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     if (parser.isSet(shownFrame)) {
         options.exitOnFrameShowing = parser.value(shownFrame);
     }
+    options.showWhenSettled = parser.isSet(whenSettled);
     options.logAudio = parser.isSet(logAudio);
     if (parser.isSet(tour)) {
         options.tour = parser.value(tour).split(QLatin1Char(','), Qt::SkipEmptyParts);

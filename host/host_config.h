@@ -21,6 +21,9 @@ struct HostOptions {
     std::optional<double> exitAfterSeconds;
     /// Quit on the first frame that shows this target (see topmostShown); empty: the first frame.
     std::optional<QString> exitOnFrameShowing;
+    /// Hold the window back until the module has settled, however long that takes, instead of at
+    /// most kSettleLimit: start-up then takes the same path whatever the machine's speed.
+    bool showWhenSettled = false;
     /// Scripted steps run in order once the window shows (see Tour).
     QStringList tour;
     int width = 390;

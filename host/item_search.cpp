@@ -1,5 +1,6 @@
 #include "host/item_search.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -18,6 +19,14 @@ QString accessibleName(const QQuickItem& item) {
         }
     }
     return {};
+}
+
+/// The item's text as it is drawn: in capitals where its font draws it so.
+QString drawnText(const QQuickItem& item) {
+    const QString text = item.property("text").toString();
+    const QVariant font = item.property("font");
+    return font.canConvert<QFont>() && font.value<QFont>().capitalization() == QFont::AllUppercase ? text.toUpper()
+                                                                                                  : text;
 }
 
 QQuickItem* topmostLabelled(const QQuickWindow& window, const QString& label) {
@@ -83,7 +92,7 @@ QQuickItem* topmostShown(const QQuickWindow& window, const QString& target) {
             return;
         }
         if (item->objectName() == objectName && shownOnScreen(*item, window) &&
-            (!withText || item->property("text").toString() == text)) {
+            (!withText || drawnText(*item) == text)) {
             found = item;
         }
         for (QQuickItem* child : item->childItems()) {

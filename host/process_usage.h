@@ -8,6 +8,13 @@
 #include <cstring>
 #include <ctime>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KINORA_CALLGRIND_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define KINORA_CALLGRIND_DUMP(name) static_cast<void>(name)
+#endif
+
 namespace kinora::host {
 
 struct ProcessUsage {
@@ -38,8 +45,12 @@ inline ProcessUsage processUsageNow() {
     return usage;
 }
 
-/// "usage <name> cpu_ms=<ms> rss_kib=<KiB> peak_kib=<KiB>" on standard error.
+/// "usage <name> cpu_ms=<ms> rss_kib=<KiB> peak_kib=<KiB>" on standard error. Under callgrind
+/// it also writes the counts so far to a file of their own and starts counting afresh, so that
+/// bench/start_instructions.sh can tell what a stretch between two marks cost; elsewhere that is a
+/// few instructions that do nothing.
 inline void reportUsageNow(const char* name) {
+    KINORA_CALLGRIND_DUMP(name);
     const ProcessUsage usage = processUsageNow();
     std::fprintf(stderr, "usage %s cpu_ms=%.1f rss_kib=%ld peak_kib=%ld\n", name, usage.cpuMs, usage.residentKib,
                  usage.peakKib);

@@ -280,20 +280,24 @@ void Tour::flick(QQuickItem& item, Pointer pointer) {
     // From the item's centre: the point the search found on screen (a row at the edge of a
     // list may hide its lower part under the bar below the list).
     const QPointF start = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    send(pointer, QEvent::MouseButtonPress, start);
+    // The mouse events carry the times the moves were due, not the times they were sent: a list
+    // takes its fling speed from them, and on a slow or a busy machine (valgrind) the timers fire
+    // late, so every run would fling at another speed.
+    const qint64 pressed = clock_.elapsed();
+    send(pointer, QEvent::MouseButtonPress, start, pressed);
     for (int move = 1; move <= kMoves; ++move) {
-        QTimer::singleShot(move * kStepMs, this, [this, pointer, start, move] {
-            send(pointer, QEvent::MouseMove, start - QPointF(0, move * kStepPx));
+        QTimer::singleShot(move * kStepMs, this, [this, pointer, start, move, pressed] {
+            send(pointer, QEvent::MouseMove, start - QPointF(0, move * kStepPx), pressed + move * kStepMs);
         });
     }
-    QTimer::singleShot((kMoves + 1) * kStepMs, this, [this, pointer, start] {
-        send(pointer, QEvent::MouseButtonRelease, start - QPointF(0, kMoves * kStepPx));
+    QTimer::singleShot((kMoves + 1) * kStepMs, this, [this, pointer, start, pressed] {
+        send(pointer, QEvent::MouseButtonRelease, start - QPointF(0, kMoves * kStepPx), pressed + (kMoves + 1) * kStepMs);
         std::fprintf(stderr, "tour: %s\n", pointer == Pointer::mouse ? "flung" : "swiped");
         QTimer::singleShot(0, this, &Tour::next);
     });
 }
 
-void Tour::send(Pointer pointer, QEvent::Type type, QPointF at) {
+void Tour::send(Pointer pointer, QEvent::Type type, QPointF at, qint64 timestamp) {
     const QPointF global = window_.mapToGlobal(at.toPoint());
     if (pointer == Pointer::touch) {
         // Through the platform's input queue, as a touch screen delivers it: Qt Quick makes mouse
@@ -308,7 +312,7 @@ void Tour::send(Pointer pointer, QEvent::Type type, QPointF at) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, at, global, button, buttons, Qt::NoModifier);
-    event.setTimestamp(static_cast<quint64>(clock_.elapsed()));
+    event.setTimestamp(static_cast<quint64>(timestamp >= 0 ? timestamp : clock_.elapsed()));
     QGuiApplication::sendEvent(&window_, &event);
 }
 

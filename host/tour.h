@@ -71,7 +71,8 @@ private:
     /// Drags upwards quickly from low in the item, then goes on with the next step.
     void flick(QQuickItem& item, Pointer pointer);
     /// One press (`QEvent::MouseButtonPress`), move or release at a point of the window.
-    void send(Pointer pointer, QEvent::Type type, QPointF at);
+    /// A mouse event carries `timestamp` (ms on clock_), or the time it is sent when negative.
+    void send(Pointer pointer, QEvent::Type type, QPointF at, qint64 timestamp = -1);
     void recordFrameTimes();
     void recordFrameTimesOnceMoving(QQuickItem& item);
     /// Prints every item of that name with what keeps it from counting as shown.

@@ -33,14 +33,15 @@ void onSignal(int) {
     [[maybe_unused]] const auto written = ::write(signalFds[0], &byte, 1);
 }
 
+// Found from the program's own place only, so an installed program never reaches into the tree it
+// was built in: the build tree links media/ beside the program, an install has share/ beside bin/.
 QString defaultMediaDir() {
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList candidates = {appDir + QStringLiteral("/media"),
-                                    appDir + QStringLiteral("/../share/kinora-sample-backend/media"),
-                                    QStringLiteral(KINORA_BACKEND_SOURCE_MEDIA_DIR)};
+                                    appDir + QStringLiteral("/../share/kinora-sample-backend/media")};
     for (const auto& dir : candidates)
         if (QDir(dir).exists()) return QDir(dir).absolutePath();
-    return candidates.back();
+    return QDir::cleanPath(candidates.back());
 }
 
 // The database lives in the user's data folder; without one, in the working folder.

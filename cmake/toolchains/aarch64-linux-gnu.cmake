@@ -1,7 +1,8 @@
 # Cross build for 64-bit ARM Linux from a Debian machine of another architecture, with Debian's
 # multiarch packages: the arm64 libraries and their CMake packages live in /usr/lib/aarch64-linux-gnu
-# next to the build machine's own, so there is no separate sysroot. scripts/cross-arm64 installs
-# them and uses this file:
+# next to the build machine's own, so there is no separate sysroot. scripts/cross-arm64 builds the
+# core tests with it in its chroot, where those packages are installed (the Debian packages
+# themselves are built by dpkg-buildpackage -a arm64, which sets the same up from debian/rules):
 #   cmake -B build/arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)

@@ -10,7 +10,7 @@ Item {
     implicitHeight: Theme.topBarButtonSize
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Close"
+    Accessible.name: qsTr("Close")
     Accessible.onPressAction: leave()
 
     function leave() { KinoraNavigation.exit() }

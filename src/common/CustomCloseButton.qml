@@ -4,7 +4,7 @@ import Kinora
 // The round close button: leaves the module.
 CircleIconButton {
     objectName: "custom-close-button"
-    label: "Close"
+    label: qsTr("Close")
     icon: "assets/icon_close.svg"
     size: Theme.iconSizeL
     inset: 0

@@ -16,7 +16,7 @@ RangeSlider {
     readonly property bool single: values.length === 1
 
     /// What the slider sets, for screen readers.
-    property string label: "Slider"
+    property string label: qsTr("Slider")
 
     signal dragging(var values)
     signal dragCompleted(var values)

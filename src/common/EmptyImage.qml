@@ -23,7 +23,7 @@ Rectangle {
         objectName: "empty-image-text"
         anchors.fill: parent
         anchors.margins: Theme.spacingS
-        text: "No image found for this exercise."
+        text: qsTr("No image found for this exercise.")
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap

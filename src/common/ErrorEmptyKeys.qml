@@ -9,7 +9,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 32)
-        text: "apiKey & userId params are required"
+        text: qsTr("apiKey & userId params are required")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         font: Theme.bodyMedium

@@ -37,7 +37,7 @@ StackedPageFrame {
                     id: message
                     objectName: "error-screen-message"
                     Layout.fillWidth: true
-                    text: "Something went wrong."
+                    text: qsTr("Something went wrong.")
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     color: Theme.kinoraNavy
@@ -52,7 +52,7 @@ StackedPageFrame {
                     objectName: "error-go-back-button"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 50
-                    label: "Go back"
+                    label: qsTr("Go back")
                     color: Theme.red
                     action: function() { KinoraNavigation.pop() }
                 }

@@ -25,7 +25,7 @@ Rectangle {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Powered by"
+            text: qsTr("Powered by")
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             font: Theme.bodyMedium

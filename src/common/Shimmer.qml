@@ -18,17 +18,22 @@ Item {
     // Off, the band stays where `phase` puts it (for still pictures).
     property bool animated: true
     readonly property bool isShimmer: true
+    // Whether the band is moving now: only while the shimmer shows in a window that shows. A host
+    // that keeps its window hidden while the first answers come in would otherwise run every
+    // placeholder's bindings 60 times a second for nothing.
+    readonly property bool sweeping: sweep.running
 
     objectName: "shimmer"
     implicitWidth: shapes.childrenRect.width
     implicitHeight: shapes.childrenRect.height
 
     NumberAnimation on phase {
+        id: sweep
         from: 0
         to: 1
         duration: root.period
         loops: Animation.Infinite
-        running: root.visible && root.animated
+        running: root.visible && root.animated && root.Window.visibility !== Window.Hidden
     }
 
     Column {

@@ -24,6 +24,7 @@ static void registerStaticResources() {
     Q_INIT_RESOURCE(kinora_qt_raw_qml_0);
     Q_INIT_RESOURCE(qmlcache_kinora_qt);
     Q_INIT_RESOURCE(kinora_assets);
+    Q_INIT_RESOURCE(kinora_translations);
     kinora::qt::useMediaAdapters(kinora::qt::linkedMediaAdapters());
 }
 #else

@@ -9,7 +9,7 @@ Rectangle {
     Column {
         anchors.centerIn: parent
         spacing: Theme.spacingS
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Page not found"; font.pixelSize: 18; font.bold: true; color: Theme.bodyColor }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Page not found"); font.pixelSize: 18; font.bold: true; color: Theme.bodyColor }
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: root.page.location || ""; font.pixelSize: 12; color: Theme.bodyColor }
     }
 }

@@ -20,6 +20,7 @@ ModuleKeysUpdate parseModuleKeysMessage(std::string_view message) {
         .colorTheme = std::move(read.theme->colors),
         .fontFamily = std::move(read.fontFamily),
         .isAppBarTransparent = read.isAppBarTransparent,
+        .locale = std::move(read.locale),
         .primaryColor = std::move(read.primaryColor),
         .startingPage = std::move(read.startingPage),
         .textTheme = std::move(read.theme->textStyles),
@@ -38,6 +39,7 @@ void ModuleKeysManager::updateModuleKeys(const ModuleKeysUpdate& update) {
         if (update.colorTheme) keys.colorTheme = update.colorTheme;
         if (update.fontFamily) keys.fontFamily = *update.fontFamily;
         if (update.isAppBarTransparent) keys.isAppBarTransparent = *update.isAppBarTransparent;
+        if (update.locale) keys.locale = *update.locale;
         if (update.primaryColor) keys.primaryColor = *update.primaryColor;
         if (update.startingPage) keys.startingPage = *update.startingPage;
         if (update.textTheme) keys.textTheme = update.textTheme;

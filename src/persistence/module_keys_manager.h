@@ -23,6 +23,7 @@ struct ModuleKeysUpdate {
     std::optional<std::map<std::string, nlohmann::ordered_json>> colorTheme{};
     std::optional<std::string> fontFamily{};
     std::optional<bool> isAppBarTransparent{};
+    std::optional<std::string> locale{};
     std::optional<std::string> primaryColor{};
     std::optional<std::string> startingPage{};
     std::optional<std::map<std::string, nlohmann::ordered_json>> textTheme{};

@@ -70,9 +70,9 @@ std::string toTitleCase(std::string_view text) {
 
 std::string toTotalMinutesFormat(std::int64_t seconds) { return std::to_string(seconds / 60); }
 
-std::string addBreakLinesToList(const std::vector<std::string>& items) {
+std::string addBreakLinesToList(const std::vector<std::string>& items, const Translate& translation) {
     if (items.empty()) {
-        return "None";
+        return translation("TextHelpers", KINORA_TR_NOOP("TextHelpers", "None"));
     }
     std::string result = items.front();
     for (std::size_t i = 1; i < items.size(); ++i) {
@@ -91,11 +91,12 @@ std::vector<std::string> controlledSplit(std::string_view text) {
             std::string(text.substr(at + kSideMarker.size()))};
 }
 
-std::vector<TextRun> generateListText(std::string_view side, bool bilateral, std::string_view text) {
+std::vector<TextRun> generateListText(std::string_view side, bool bilateral, std::string_view text,
+                                      const Translate& translation) {
     std::vector<TextRun> runs;
     const auto addSide = [&] {
         runs.push_back({" " + std::string(side), true});
-        runs.push_back({" Side", false});
+        runs.push_back({" " + translation("TextHelpers", KINORA_TR_NOOP("TextHelpers", "Side")), false});
     };
     if (text.find(kSideMarker) == std::string_view::npos) {
         runs.push_back({std::string(text), false});

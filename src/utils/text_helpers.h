@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/module_text.h"
+
 namespace kinora {
 
 /// UTF-8 text with its first character in upper case and all others in lower case, for every
@@ -20,8 +22,10 @@ std::string toTitleCase(std::string_view text);
 /// Whole minutes (truncated toward zero) as plain decimal text: 59 gives "0", 60 gives "1".
 std::string toTotalMinutesFormat(std::int64_t seconds);
 
-/// The items joined by "\n" (none after the last), or "None" for an empty list.
-std::string addBreakLinesToList(const std::vector<std::string>& items);
+/// The items joined by "\n" (none after the last), or "None" (in `translation`'s language) for an
+/// empty list.
+std::string addBreakLinesToList(const std::vector<std::string>& items,
+                                const Translate& translation = untranslated);
 
 /// The marker that stands for the side in a bilateral assessment question.
 inline constexpr std::string_view kSideMarker = "{side}";
@@ -41,8 +45,9 @@ struct TextRun {
 /// runs " <side>" (styled) and " Side" stand in its place, and the non-empty text between
 /// markers is kept as plain runs. Every marker is replaced, so words after a second marker are
 /// not lost. Without a marker: the whole text, followed by the two side runs only when
-/// `bilateral` is true.
-std::vector<TextRun> generateListText(std::string_view side, bool bilateral, std::string_view text);
+/// `bilateral` is true. "Side" is in `translation`'s language.
+std::vector<TextRun> generateListText(std::string_view side, bool bilateral, std::string_view text,
+                                      const Translate& translation = untranslated);
 
 /// Whether some element of `first` equals some element of `second`; false if either is empty.
 template <typename T>

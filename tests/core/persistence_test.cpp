@@ -31,6 +31,7 @@ constexpr const char* kFullMessage = R"({
     "apiBaseUrl": "https://api.example.test",
     "theme": {"text_styles": {"body_large": {"font_size": 16}}, "colors": {"kinora_navy": "#000080"}},
     "workout_categories": [{"id": 1, "title": "Core"}],
+    "locale": "pseudo",
     "unknownKey": [1, 2, 3]
 })";
 
@@ -40,7 +41,7 @@ TEST(ModuleKeys, HoldsTheDefaultsUntilTheHostSpeaks) {
     EXPECT_EQ(toText(store.read(moduleKeysManagerProvider)),
               "ModuleKeys(apiKey: , userId: , assessmentId: null, isAppBarTransparent: false, "
               "fontFamily: Montserrat, primaryColor: #3E66B9, startingPage: directory, apiBaseUrl: , "
-              "textTheme: null, colorTheme: null, workoutCategories: null)");
+              "textTheme: null, colorTheme: null, workoutCategories: null, locale: en_US)");
 }
 
 TEST(ModuleKeys, AFullMessageSetsEveryFieldAndIgnoresUnknownKeys) {
@@ -57,6 +58,7 @@ TEST(ModuleKeys, AFullMessageSetsEveryFieldAndIgnoresUnknownKeys) {
                         .textTheme = JsonMap{{"body_large", Json{{"font_size", 16}}}},
                         .colorTheme = JsonMap{{"kinora_navy", "#000080"}},
                         .workoutCategories = std::vector<Json>{Json{{"id", 1}, {"title", "Core"}}},
+                        .locale = "pseudo",
                     }));
 }
 
@@ -99,7 +101,7 @@ TEST(ModuleKeys, MessagesApplyOverTheCurrentValue) {
          }},
         {"absent and null keys keep their values; key, user and categories are always replaced",
          {kFullMessage,
-          R"({"userId": "u2", "apiKey": null, "assessmentId": null, "startingPage": null})"},
+          R"({"userId": "u2", "apiKey": null, "assessmentId": null, "startingPage": null, "locale": null})"},
          [](ModuleKeys& k) {
              k = afterMessages({kFullMessage});
              k.apiKey = "";
@@ -112,7 +114,7 @@ TEST(ModuleKeys, MessagesApplyOverTheCurrentValue) {
          {kFullMessage,
           R"({"assessmentId": 7, "startingPage": "minis", "isAppBarTransparent": false,
               "fontFamily": "Lato", "primaryColor": "#FFFFFF", "apiBaseUrl": "http://b",
-              "workout_categories": []})"},
+              "workout_categories": [], "locale": "de_DE"})"},
          [](ModuleKeys& k) {
              k = afterMessages({kFullMessage});
              k.apiKey = "";
@@ -123,6 +125,7 @@ TEST(ModuleKeys, MessagesApplyOverTheCurrentValue) {
              k.fontFamily = "Lato";
              k.primaryColor = "#FFFFFF";
              k.apiBaseUrl = "http://b";
+             k.locale = "de_DE";
              k.workoutCategories = std::vector<Json>{};
              k.textTheme = JsonMap{};
              k.colorTheme = JsonMap{};
@@ -147,6 +150,7 @@ TEST(ModuleKeys, MalformedMessagesAreRejectedNamingTheFault) {
         {R"({"fontFamily": false})", "fontFamily"},
         {R"({"startingPage": []})", "startingPage"},
         {R"({"apiBaseUrl": {}})", "apiBaseUrl"},
+        {R"({"locale": 5})", "locale"},
         {R"({"theme": "dark"})", "theme"},
         {R"({"theme": {"colors": []}})", "colors"},
         {R"({"theme": {"text_styles": "big"}})", "text_styles"},

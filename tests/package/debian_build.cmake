@@ -12,10 +12,22 @@ if(NOT status EQUAL 0 OR NOT EXISTS ${tree}/debian/control)
     message(FATAL_ERROR "cannot copy the sources from ${SOURCE_DIR}")
 endif()
 
+# debhelper gives the build a home of its own, where ccache would find neither its cache nor its
+# settings: both are handed over as they are (the size limit too, so the cache's clean-up keeps to
+# the limit its owner chose).
 find_program(CCACHE ccache)
 if(CCACHE)
     set(ENV{CMAKE_CXX_COMPILER_LAUNCHER} ${CCACHE})
     set(ENV{CMAKE_C_COMPILER_LAUNCHER} ${CCACHE})
+    foreach(setting IN ITEMS cache_dir:CCACHE_DIR max_size:CCACHE_MAXSIZE)
+        string(REPLACE ":" ";" setting ${setting})
+        list(GET setting 0 key)
+        list(GET setting 1 variable)
+        execute_process(COMMAND ${CCACHE} -k ${key} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(value)
+            set(ENV{${variable}} ${value})
+        endif()
+    endforeach()
 endif()
 set(ENV{DEB_BUILD_OPTIONS} parallel=4)
 execute_process(COMMAND dpkg-buildpackage -us -uc -b WORKING_DIRECTORY ${tree}

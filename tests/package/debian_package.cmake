@@ -63,3 +63,20 @@ foreach(expected IN ITEMS "libkinora-module ${soversion} ${runtime}" "activate-n
         message(SEND_ERROR "${runtime}'s control files lack \"${expected}\":\n${control}")
     endif()
 endforeach()
+
+# A package built the same from the same sources anywhere: no path of the build machine's tree (the
+# sources copied under OUT, the build folder within them) inside any program or library shipped,
+# neither as bytes nor as the UTF-16 that QStringLiteral stores.
+foreach(package IN LISTS packages)
+    file(GLOB deb ${OUT}/${package}_*.deb)
+    set(unpacked ${OUT}/paths/${package})
+    file(REMOVE_RECURSE ${unpacked})
+    file(MAKE_DIRECTORY ${unpacked})
+    execute_process(COMMAND dpkg-deb -x ${deb} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND sh -c "find . -type f -exec file {} + | grep ': *ELF' | cut -d: -f1 | while read -r f; do { strings -a \"$f\"; strings -a -e l \"$f\"; strings -a -e b \"$f\"; } | grep -F -e '${OUT}' | sed \"s|^|$f: |\"; done | sort -u"
+        WORKING_DIRECTORY ${unpacked} OUTPUT_VARIABLE found COMMAND_ERROR_IS_FATAL ANY)
+    if(found)
+        message(SEND_ERROR "${package} names the build machine's tree:\n${found}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${OUT}/paths)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -53,9 +54,15 @@ protected:
 
     /// Starts a request; the outcome fills in as the event loop runs.
     std::shared_ptr<Outcome> request(const QString& url, MediaKind kind = MediaKind::video) {
+        return await(cache->getFile(url.toStdString(), kind));
+    }
+    std::shared_ptr<Outcome> fetchAhead(const QString& url, MediaKind kind = MediaKind::video) {
+        return await(cache->fetchAhead(url.toStdString(), kind));
+    }
+    std::shared_ptr<Outcome> await(FromCallback<std::string> file) {
         auto outcome = std::make_shared<Outcome>();
         requests_.push_back(start(
-            awaitCallback(cache->getFile(url.toStdString(), kind)),
+            awaitCallback(std::move(file)),
             [outcome](std::string path) { outcome->path = std::move(path); },
             [outcome](std::exception_ptr error) {
                 try {
@@ -346,6 +353,48 @@ TEST_F(QtFileCacheTest, PicturesThatNeverArriveDoNotHoldBackAVideo) {
     const Outcome video = fetch(server.url("/squat.mp4"));
     EXPECT_TRUE(video.path) << video.error.value_or("");
     EXPECT_GE(server.heldCount(), 6) << "the pictures were still on their way";
+}
+
+TEST_F(QtFileCacheTest, MediaFetchedAheadLeaveTheConnectionsToWhatIsOnScreen) {
+    server.route("/ahead.mp4", {.body = mp4File(1000, 'a'), .held = true});
+    std::vector<std::shared_ptr<Outcome>> ahead;
+    for (int i = 0; i < 8; ++i) {
+        ahead.push_back(fetchAhead(server.url(QStringLiteral("/ahead.mp4?n=%1").arg(i))));
+    }
+    server.route("/next.mp4", {.body = mp4File(1000, 'n')});
+    const auto next = fetchAhead(server.url("/next.mp4"));
+    ASSERT_TRUE(processUntil([&] { return server.heldCount() >= 2; }));
+
+    server.route("/shown.mp4", {.body = mp4File(2000)});
+    const Outcome shown = fetch(server.url("/shown.mp4"));
+    EXPECT_TRUE(shown.path) << shown.error.value_or("");
+    // Shown now, so it leaves the queue of work ahead.
+    const Outcome nowShown = fetch(server.url("/next.mp4"));
+    EXPECT_TRUE(nowShown.path) << nowShown.error.value_or("");
+    EXPECT_EQ(server.heldCount(), 2) << "two connections at most fetch ahead";
+
+    // The work held back goes on as connections free up.
+    ASSERT_TRUE(processUntil([&] {
+        server.release();
+        return std::ranges::all_of(ahead, [](const auto& o) { return o->settled(); });
+    }));
+    EXPECT_TRUE(std::ranges::all_of(ahead, [](const auto& o) { return o->path.has_value(); }));
+    EXPECT_EQ(server.requests("/next.mp4"), 1);
+}
+
+TEST_F(QtFileCacheTest, APictureFetchedAheadDoesNotWaitForTheConnectionsOfVideos) {
+    server.route("/shown.mp4", {.body = mp4File(1000), .held = true});
+    for (int i = 0; i < 4; ++i) {
+        request(server.url(QStringLiteral("/shown.mp4?n=%1").arg(i)));
+    }
+    ASSERT_TRUE(processUntil([&] { return server.heldCount() == 4; }));
+    const auto video = fetchAhead(server.url("/ahead.mp4"));
+    server.route("/ahead.jpg", {.body = "\xff\xd8\xff\xd9"});
+    const auto picture = fetchAhead(server.url("/ahead.jpg"), MediaKind::picture);
+    EXPECT_TRUE(processUntil([&] { return picture->settled(); }, 3'000));
+    EXPECT_TRUE(picture->path) << picture->error.value_or("");
+    EXPECT_EQ(server.requests("/ahead.mp4"), 0) << "the videos' connections are left to the screen";
+    server.release();
 }
 
 TEST_F(QtFileCacheTest, PartFilesThatNoDownloadWritesAreRemovedWhenTheCacheOpens) {

@@ -23,7 +23,7 @@ Column {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: text
     // Qt 6.4 gives a progress bar no value to a reader, so the count goes in words.
-    Accessible.description: ready + " of " + total + " ready"
+    Accessible.description: readiness.description
 
     Text {
         objectName: "offline-readiness-text"

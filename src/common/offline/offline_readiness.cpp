@@ -2,15 +2,27 @@
 
 namespace kinora {
 
-std::string offlineReadinessText(const OfflineReadiness& readiness) {
+namespace {
+std::string countOf(const char* pattern, const OfflineReadiness& readiness, const Translate& translation) {
+    return withArguments(translation("OfflineReadiness", pattern),
+                         {std::to_string(readiness.ready), std::to_string(readiness.total)});
+}
+}  // namespace
+
+std::string offlineReadinessText(const OfflineReadiness& readiness, const Translate& translation) {
     if (readiness.total <= 0) {
         return "";
     }
     if (readiness.ready >= readiness.total) {
-        return "Ready offline";
+        return translation("OfflineReadiness", KINORA_TR_NOOP("OfflineReadiness", "Ready offline"));
     }
-    const std::string count = std::to_string(readiness.ready) + " of " + std::to_string(readiness.total);
-    return (readiness.finished ? "Not all ready offline · " : "Getting ready offline · ") + count;
+    return countOf(readiness.finished ? KINORA_TR_NOOP("OfflineReadiness", "Not all ready offline · %1 of %2")
+                                      : KINORA_TR_NOOP("OfflineReadiness", "Getting ready offline · %1 of %2"),
+                   readiness, translation);
+}
+
+std::string offlineReadinessDescription(const OfflineReadiness& readiness, const Translate& translation) {
+    return countOf(KINORA_TR_NOOP("OfflineReadiness", "%1 of %2 ready"), readiness, translation);
 }
 
 }  // namespace kinora

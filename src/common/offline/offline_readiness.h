@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/record/record.h"
+#include "core/text/module_text.h"
 
 namespace kinora {
 
@@ -19,7 +20,13 @@ struct OfflineReadiness {
 
 /// What a screen says of it: "Ready offline", "Getting ready offline · 4 of 9" while fetching,
 /// "Not all ready offline · 4 of 9" once some media could not be fetched; "" for a session
-/// without steps.
-std::string offlineReadinessText(const OfflineReadiness& readiness);
+/// without steps. In `translation`'s language.
+std::string offlineReadinessText(const OfflineReadiness& readiness,
+                                 const Translate& translation = untranslated);
+
+/// What a screen reader adds to that text, the count in words: "4 of 9 ready". In
+/// `translation`'s language.
+std::string offlineReadinessDescription(const OfflineReadiness& readiness,
+                                        const Translate& translation = untranslated);
 
 }  // namespace kinora

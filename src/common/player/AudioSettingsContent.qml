@@ -18,7 +18,7 @@ Column {
         objectName: "audio-settings-title"
         width: root.width
         horizontalAlignment: Text.AlignHCenter
-        text: "Audio Settings"
+        text: qsTr("Audio Settings")
         font: Theme.headlineMedium
         color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
         Accessible.role: Accessible.Heading
@@ -30,7 +30,7 @@ Column {
         width: Math.min(240, root.width)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Select the types of audio you\u2019d like to hear during each exercise."
+        text: qsTr("Select the types of audio you\u2019d like to hear during each exercise.")
         font: Theme.bodyMedium
         color: Theme.bodyColor
         Accessible.role: Accessible.StaticText
@@ -40,8 +40,8 @@ Column {
     CircleCheckboxListTile {
         objectName: "audio-settings-name"
         width: root.width
-        title: "Exercise Name"
-        subtitle: "Exercise name at beginning of set"
+        title: qsTr("Exercise Name")
+        subtitle: qsTr("Exercise name at beginning of set")
         color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
         value: root.settings.audioName
         onToggled: root.settings.toggleAudioName()
@@ -50,8 +50,8 @@ Column {
     CircleCheckboxListTile {
         objectName: "audio-settings-timing"
         width: root.width
-        title: "Timing Cues"
-        subtitle: "Countdowns and half-way notifications"
+        title: qsTr("Timing Cues")
+        subtitle: qsTr("Countdowns and half-way notifications")
         color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
         value: root.settings.timingCues
         onToggled: root.settings.toggleTimingCues()
@@ -60,8 +60,8 @@ Column {
     CircleCheckboxListTile {
         objectName: "audio-settings-tips"
         width: root.width
-        title: "Form Tips"
-        subtitle: "Guidance on setting up each exercise "
+        title: qsTr("Form Tips")
+        subtitle: qsTr("Guidance on setting up each exercise ")
         color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
         value: root.settings.formTips
         onToggled: root.settings.toggleFormTips()
@@ -71,7 +71,7 @@ Column {
         objectName: "audio-settings-confirm"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(300, root.width)
-        label: "CONFIRM"
+        label: qsTr("Confirm")
         color: Theme.legible(Theme.kinoraNavy, Theme.onPrimaryColor)
         onTapped: root.confirmed()
     }

@@ -13,7 +13,7 @@ PlayerDialog {
     signal resumeAsked()
 
     name: "audio-settings-dialog"
-    accessibleName: "Audio Settings"
+    accessibleName: qsTr("Audio Settings")
     closesOnOutsideTap: true
     closeAction: function() {
         if (root.wasPlaying)

@@ -27,7 +27,7 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         icon: "assets/icon_arrow_back.svg"
-        label: "Back"
+        label: qsTr("Back")
         onTapped: root.backTapped()
     }
 
@@ -40,8 +40,8 @@ Item {
             id: label
             objectName: "lead-in-label"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.label.toUpperCase()
-            font: Theme.labelLarge
+            text: root.label
+            font: Theme.allUppercase(Theme.labelLarge)
             color: Theme.legible(Theme.kinoraNavy, Theme.kinoraBeige)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -60,7 +60,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         icon: "assets/icon_arrow_next.svg"
-        label: "Next"
+        label: qsTr("Next")
         onTapped: root.nextTapped()
     }
 

@@ -7,8 +7,8 @@ PlayerDialog {
     id: root
 
     property color accent: Theme.sessionBuilder
-    property string title: "Leave without finishing?"
-    property string message: "If you leave now, this session won\u2019t be saved."
+    property string title: qsTr("Leave without finishing?")
+    property string message: qsTr("If you leave now, this session won\u2019t be saved.")
 
     accessibleName: title
 
@@ -66,7 +66,7 @@ PlayerDialog {
             objectName: "leave-dialog-stay"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(300, parent.width)
-            label: "stay and finish"
+            label: qsTr("stay and finish")
             color: Theme.legible(root.accent, Theme.surfaceColor)
             action: root.stay
         }
@@ -75,7 +75,7 @@ PlayerDialog {
             objectName: "leave-dialog-leave"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(300, parent.width)
-            label: "leave anyway"
+            label: qsTr("leave anyway")
             color: root.accent
             action: root.leave
         }

@@ -62,7 +62,7 @@ ModalFrame {
             x: card.x + card.width - width * 0.75
             y: card.y - height * 0.25
             icon: "assets/icon_close.svg"
-            label: "Close"
+            label: qsTr("Close")
             onTapped: root.closeByButton()
         }
     }

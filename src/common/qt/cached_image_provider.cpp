@@ -127,7 +127,7 @@ QString describe(const std::exception_ptr& error) {
     } catch (const std::exception& e) {
         return QString::fromStdString(e.what());
     } catch (...) {
-        return QStringLiteral("the picture could not be loaded");
+        return QStringLiteral("the picture could not be loaded");  // not shown
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -129,13 +130,39 @@ std::vector<float> gaussianKernel(double sigma) {
     return kernel;
 }
 
+/// One pass of a separable blur over `lines` lines of `length` values: value i of line j is at
+/// j * lineStep + i * step. A line's values outside its first and last non-zero one are skipped.
+void blurLines(const std::vector<float>& source, std::vector<float>& target, const std::vector<float>& kernel,
+               int lines, int length, int lineStep, int step) {
+    const int half = static_cast<int>(kernel.size() / 2);
+    const auto index = [&](int line, int i) { return static_cast<std::size_t>(line * lineStep + i * step); };
+    for (int line = 0; line < lines; ++line) {
+        int first = 0;
+        while (first < length && source[index(line, first)] == 0.0F) {
+            ++first;
+        }
+        int last = length - 1;
+        while (last >= first && source[index(line, last)] == 0.0F) {
+            --last;
+        }
+        for (int i = 0; i < length; ++i) {
+            float sum = 0;
+            const int from = std::max(-half, first - i);
+            const int to = std::min(half, last - i);
+            for (int k = from; k <= to; ++k) {
+                sum += kernel[static_cast<std::size_t>(k + half)] * source[index(line, i + k)];
+            }
+            target[index(line, i)] = sum;
+        }
+    }
+}
+
 /// Separable Gaussian blur of the alpha coverage of a premultiplied image.
 void blurAlpha(QImage& image, double sigma) {
     if (sigma <= 0) {
         return;
     }
     const std::vector<float> kernel = gaussianKernel(sigma);
-    const int half = static_cast<int>(kernel.size() / 2);
     const int w = image.width();
     const int h = image.height();
     std::vector<float> alpha(static_cast<std::size_t>(w * h));
@@ -145,28 +172,12 @@ void blurAlpha(QImage& image, double sigma) {
             alpha[static_cast<std::size_t>(y * w + x)] = static_cast<float>(qAlpha(line[x]));
         }
     }
+    // Only the taps that meet coverage are summed: those that meet none add nothing, and the
+    // rest add in the same order, so the result is what the whole kernel gives, for the cost of
+    // the shape instead of the whole padded square.
     std::vector<float> pass(alpha.size());
-    auto at = [&](const std::vector<float>& source, int x, int y) {
-        return (x < 0 || y < 0 || x >= w || y >= h) ? 0.0F : source[static_cast<std::size_t>(y * w + x)];
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            float sum = 0;
-            for (int k = -half; k <= half; ++k) {
-                sum += kernel[static_cast<std::size_t>(k + half)] * at(alpha, x + k, y);
-            }
-            pass[static_cast<std::size_t>(y * w + x)] = sum;
-        }
-    }
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            float sum = 0;
-            for (int k = -half; k <= half; ++k) {
-                sum += kernel[static_cast<std::size_t>(k + half)] * at(pass, x, y + k);
-            }
-            alpha[static_cast<std::size_t>(y * w + x)] = sum;
-        }
-    }
+    blurLines(alpha, pass, kernel, h, w, w, 1);  // rows
+    blurLines(pass, alpha, kernel, w, h, 1, w);  // columns
     // White coverage; the caller recolours it.
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -35,7 +35,7 @@ Item {
             objectName: "empty-video-text"
             anchors.centerIn: parent
             width: parent.width - 16
-            text: "No video found for this exercise"
+            text: qsTr("No video found for this exercise")
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font: Theme.titleSmall

@@ -44,7 +44,7 @@ Item {
                 inset: 12
                 onTapped: root.restartTapped()
                 doubleTapAction: root.previousAction
-                Accessible.name: "Previous"
+                Accessible.name: qsTr("Previous")
             }
 
             CircleIconButton {
@@ -55,7 +55,7 @@ Item {
                 size: 90
                 inset: 24
                 onTapped: root.playPauseTapped()
-                Accessible.name: root.playing ? "Pause" : "Play"
+                Accessible.name: root.playing ? qsTr("Pause") : qsTr("Play")
             }
 
             CircleIconButton {
@@ -66,7 +66,7 @@ Item {
                 size: 50
                 inset: 12
                 onTapped: root.nextTapped()
-                Accessible.name: "Next"
+                Accessible.name: qsTr("Next")
             }
         }
     }

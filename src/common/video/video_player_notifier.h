@@ -15,7 +15,7 @@ namespace kinora {
 class VideoNotReadyError : public std::logic_error {
 public:
     explicit VideoNotReadyError(const std::string& url)
-        : std::logic_error("video player not ready for " + url) {}
+        : std::logic_error("video player not ready for " + url) {}  // not shown
 };
 
 /// The player of one video URL: created and initialised on first use, then looping, muted and

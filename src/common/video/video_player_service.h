@@ -37,7 +37,7 @@ public:
 /// showing tries again.
 class CachedVideoPlayerService final : public VideoPlayerService {
 public:
-    static constexpr const char* kLoadFailure = "Failed to load video";
+    static constexpr const char* kLoadFailure = "Failed to load video";  // not shown
 
     CachedVideoPlayerService(std::shared_ptr<FileCache> cache,
                              std::shared_ptr<VideoPlayerFactory> players,

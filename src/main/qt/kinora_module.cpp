@@ -1,5 +1,6 @@
 #include "main/qt/kinora_module.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include "common/qt/cached_image_provider.h"
 #include "common/qt/view_support.h"
 #include "common/video/qt/module_video_service.h"
+#include "main/qt/module_translator.h"
 #include "platform/qt/desktop_platform.h"
 #include "platform/qt/media_adapters.h"
 #include "platform/qt/qt_audio_session.h"
@@ -49,13 +51,12 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, L
             }
         });
     });
-    return {
+    std::vector<Override> overrides{
         binaryMessengerProvider.overrideWithValue(link.moduleEnd()),
         systemNavigatorProvider.overrideWithValue(navigator),
         orientationProvider.overrideWithValue(orientation),
         statusBarProvider.overrideWithValue(statusBar),
         httpClientProvider.overrideWithValue(qtHttpClientFactory(network)),
-        fileCacheProvider.overrideWithValue(std::static_pointer_cast<FileCache>(qt::sharedFileCache())),
         videoServiceProvider.overrideWithValue(qt::makeCachedVideoPlayerService(qt::sharedFileCache())),
         audioPlayerFactoryProvider.overrideWithValue(std::static_pointer_cast<AudioPlayerFactory>(
             std::make_shared<AudioRequestLog>(qt::lazyAudioPlayers(qt::sharedFileCache()), loop,
@@ -63,6 +64,13 @@ std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, L
         audioSessionProvider.overrideWithValue(
             std::static_pointer_cast<AudioSession>(std::make_shared<qt::QtAudioSession>())),
     };
+    // The cache provider serves only the fetching ahead of a session's media. Left out, nothing is
+    // fetched ahead or kept offline: what the offline benchmark measures that against
+    // (bench/fetch_ahead_load.sh), never set otherwise.
+    if (qgetenv("KINORA_FETCH_AHEAD") != "off") {
+        overrides.push_back(fileCacheProvider.overrideWithValue(std::static_pointer_cast<FileCache>(qt::sharedFileCache())));
+    }
+    return overrides;
 }
 
 // On Linux desktops Qt's accessibility bridge opens the session bus when the first item with an
@@ -78,7 +86,7 @@ void openSessionBusEarly() {
         QThreadPool::globalInstance()->start([] {
             if (qt::sessionBusIsSilent()) {
                 qWarning("kinora: the session bus does not answer; set DBUS_SESSION_BUS_ADDRESS=disabled: "
-                         "before the application object, or accessibility will wait for it");
+                         "before the application object, or accessibility will wait for it");  // not shown
                 return;
             }
             QDBusConnection::sessionBus();
@@ -110,6 +118,7 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     qt::attachStore(*engine_, *store_);
     qt::installViewSupport(*engine_);
     qt::installCachedImageProvider(*engine_, qt::sharedFileCache());
+    translator_ = std::make_unique<qt::ModuleTranslator>(*store_, *engine_);
 
     connect(&network_, &qt::CountedNetworkAccess::allAnswered, this, [this] {
         if (!settledWaiters_.empty()) {
@@ -120,13 +129,14 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
 
 KinoraModule::~KinoraModule() {
     hide();
+    translator_.reset();
     engine_.reset();
     store_.reset();
 }
 
 QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
     QQuickItem* item = showIn(*window.contentItem());
-    window.setTitle(QStringLiteral("KINORA SDK Module"));
+    window.setTitle(QCoreApplication::translate("KinoraModule", "KINORA SDK Module"));
     return item;
 }
 

@@ -14,6 +14,9 @@
 #include "ports/audio_request_log.h"
 
 class QQmlEngine;
+namespace kinora::qt {
+class ModuleTranslator;
+}
 class QQuickItem;
 class QQuickWindow;
 
@@ -79,6 +82,7 @@ private:
     std::shared_ptr<AudioRequestSink> audioLog_ = std::make_shared<AudioRequestSink>();
     std::unique_ptr<Store> store_;
     std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<qt::ModuleTranslator> translator_;
     QPointer<QQuickItem> root_;
     std::vector<std::function<void()>> settledWaiters_;
     bool settledCheckPosted_ = false;

@@ -37,12 +37,14 @@ struct ModuleKeysMessage {
     std::optional<std::string> apiBaseUrl{};
     std::vector<nlohmann::ordered_json> workoutCategories{};
     std::optional<HostThemeMessage> theme{};
+    std::optional<std::string> locale{};
 
     KINORA_RECORD(ModuleKeysMessage, (apiKey, "apiKey"), (userId, "userId"),
                   (assessmentId, "assessmentId"), (primaryColor, "primaryColor"),
                   (isAppBarTransparent, "isAppBarTransparent"), (fontFamily, "fontFamily"),
                   (startingPage, "startingPage"), (apiBaseUrl, "apiBaseUrl"),
-                  (workoutCategories, "workout_categories", JsonObjects), (theme, "theme"))
+                  (workoutCategories, "workout_categories", JsonObjects), (theme, "theme"),
+                  (locale, "locale"))
 };
 
 /// Configuration messages longer than this are refused (a full theme takes a few kilobytes).

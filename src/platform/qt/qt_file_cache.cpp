@@ -166,6 +166,10 @@ public:
         QTimer deadline;
         /// Asked for by `prefetch`: it goes on when no request waits for it.
         bool background = false;
+        /// Asked for by `fetchAhead` alone: it waits for a connection that the screen can spare.
+        bool ahead = false;
+        /// Requests are sent in the order they came (work ahead waits in that order).
+        std::uint64_t order = 0;
         /// Why the answer is refused, once it is.
         std::optional<Refusal> refusal;
         std::map<std::uint64_t, Completion<std::string>> waiters;
@@ -220,7 +224,16 @@ public:
     /// The running download of `url`, started when there is none; throws FileCacheError.
     Download& downloadOf(const QString& url, MediaKind kind, bool ahead = false) {
         if (const auto found = downloads_.find(url); found != downloads_.end()) {
-            return *found->second;
+            Download& running = *found->second;
+            if (!ahead && running.ahead) {
+                // Wanted on screen now: it stops waiting for a spare connection.
+                running.ahead = false;
+                if (running.reply == nullptr) {
+                    send(running);
+                }
+                sendAheadWork();
+            }
+            return running;
         }
         readFolderInBackground();
         if (!QDir().mkpath(directory_)) {
@@ -237,24 +250,69 @@ public:
         if (!download->part.open()) {
             throw FileCacheError(Kind::storage, "cannot write to the cache folder");
         }
-        QNetworkRequest request{QUrl(url)};
+        download->ahead = ahead;
+        download->order = nextOrder_++;
+        Download* raw = download.get();
+        downloads_.emplace(url, std::move(download));
+        if (ahead) {
+            sendAheadWork();
+        } else {
+            send(*raw);
+        }
+        return *raw;
+    }
+
+    /// Sends the download's request.
+    void send(Download& download) {
+        QNetworkRequest request{QUrl(download.url)};
         request.setTransferTimeout(static_cast<int>(timeouts_.silence.count()));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setPriority(priorityOf(kind, ahead));
-        download->reply = (kind == MediaKind::picture ? pictures_ : playback_).get(request);
+        request.setPriority(priorityOf(download.kind, download.ahead));
+        download.reply = accessFor(download.kind).get(request);
         // The network thread stops reading once this much waits unread, so nothing past the
         // bound is ever held in memory.
-        download->reply->setReadBufferSize(kReadAheadBytes);
-        Download* raw = download.get();
+        download.reply->setReadBufferSize(kReadAheadBytes);
+        Download* raw = &download;
         QObject::connect(raw->reply, &QNetworkReply::readyRead, &context_, [this, raw] { onReadyRead(*raw); });
         QObject::connect(raw->reply, &QNetworkReply::finished, &context_, [this, raw] { onFinished(*raw); });
         raw->sent.start();
         raw->deadline.setSingleShot(true);
         QObject::connect(&raw->deadline, &QTimer::timeout, &context_, [this, raw] { onDeadline(*raw); });
         raw->deadline.start(timeouts_.whole);
-        downloads_.emplace(url, std::move(download));
-        return *raw;
+    }
+
+    QNetworkAccessManager& accessFor(MediaKind kind) { return kind == MediaKind::picture ? pictures_ : playback_; }
+
+    /// Sends the work ahead that connections can be spared for, oldest first. Qt's priorities
+    /// only order requests that wait for a connection; one that holds a connection keeps it to
+    /// its last byte, however slow, so media fetched ahead must not take more than a few.
+    void sendAheadWork() {
+        for (QNetworkAccessManager* access : {&pictures_, &playback_}) {
+            while (Download* next = nextAheadWork(*access)) {
+                send(*next);
+            }
+        }
+    }
+
+    /// The oldest download fetched ahead over `access` that waits, while that access has a
+    /// connection to spare for it.
+    Download* nextAheadWork(const QNetworkAccessManager& access) {
+        Download* oldest = nullptr;
+        int sent = 0;
+        int sentAhead = 0;
+        for (const auto& [url, download] : downloads_) {
+            if (&accessFor(download->kind) != &access) {
+                continue;
+            }
+            if (download->reply != nullptr) {
+                ++sent;
+                sentAhead += download->ahead ? 1 : 0;
+            } else if (download->ahead && (oldest == nullptr || download->order < oldest->order)) {
+                oldest = download.get();
+            }
+        }
+        return sentAhead < kAheadConnections && sent < kConnections - kSpareConnections ? oldest : nullptr;
     }
 
     qint64 maxFileBytes(MediaKind kind) const { return std::min(maxBytes_, kindBound(kind)); }
@@ -447,16 +505,19 @@ private:
         const auto found = downloads_.find(url);
         std::unique_ptr<Download> download = std::move(found->second);
         downloads_.erase(found);
+        sendAheadWork();
         return download;
     }
 
     /// Stops the request and deletes the temporary file.
     void abandon(Download& download) {
-        QObject::disconnect(download.reply, nullptr, &context_, nullptr);
-        if (download.reply->isRunning()) {
-            download.reply->abort();
+        if (download.reply != nullptr) {  // null for work ahead that was never sent
+            QObject::disconnect(download.reply, nullptr, &context_, nullptr);
+            if (download.reply->isRunning()) {
+                download.reply->abort();
+            }
+            download.reply->deleteLater();
         }
-        download.reply->deleteLater();
         download.deadline.stop();
         download.part.remove();
     }
@@ -531,6 +592,7 @@ private:
     QNetworkAccessManager playback_;
     std::map<QString, std::unique_ptr<Download>> downloads_;
     std::uint64_t nextWaiter_ = 1;
+    std::uint64_t nextOrder_ = 0;
     /// Files known to be whole media of their kind.
     std::set<QString> checked_;
 

@@ -41,7 +41,9 @@ struct MediaTimeouts {
 ///   writes (a killed process's) are deleted on a worker thread when the cache opens.
 /// - Concurrent requests for one URL share one download. Downloads end by the `MediaTimeouts`.
 ///   Pictures download over connections of their own, so pictures that trickle in never hold
-///   back a video or a clip, and videos go before clips; media fetched ahead go last.
+///   back a video or a clip, and videos go before clips. Media fetched ahead wait in the cache
+///   (in the order asked for) until connections can be spared (`kAheadConnections`); a request
+///   for one of them from the screen sends it at once.
 ///
 /// Runs on the thread that created it (the UI thread).
 class QtFileCache final : public FileCache {
@@ -51,6 +53,12 @@ public:
     static constexpr qint64 kMaxPictureBytes = 16LL * 1024 * 1024;
     static constexpr qint64 kMaxSoundBytes = 16LL * 1024 * 1024;
     static constexpr qint64 kReadAheadBytes = 256LL * 1024;
+    /// Connections per host of a network access (Qt's for HTTP/1.1).
+    static constexpr int kConnections = 6;
+    /// Downloads fetched ahead hold at most this many connections of a network access, and a
+    /// new one starts only while `kSpareConnections` more stay free for what is on screen.
+    static constexpr int kAheadConnections = 2;
+    static constexpr int kSpareConnections = 2;
 
     explicit QtFileCache(QString directory = defaultDirectory(), qint64 maxBytes = kDefaultMaxBytes,
                          MediaTimeouts timeouts = {});

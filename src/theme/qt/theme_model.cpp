@@ -159,6 +159,12 @@ QFont ThemeModel::withWeight(const QFont& font, int weight) const {
     return changed;
 }
 
+QFont ThemeModel::allUppercase(const QFont& font) const {
+    QFont changed = font;
+    changed.setCapitalization(QFont::AllUppercase);
+    return changed;
+}
+
 QFont ThemeModel::toFont(const TextStyle& style) {
     QFont font;
     if (style.fontFamily) {

@@ -235,6 +235,9 @@ public:
     Q_INVOKABLE QColor tint(const QColor& colour, qreal opacity) const;
     /// A text style with another weight (100..900), e.g. `Theme.withWeight(Theme.headlineSmall, 800)`.
     Q_INVOKABLE QFont withWeight(const QFont& font, int weight) const;
+    /// A text style drawn in capitals, e.g. `Theme.allUppercase(Theme.labelSmall)`: a text shown
+    /// in upper case keeps its ordinary case, so its translation does too.
+    Q_INVOKABLE QFont allUppercase(const QFont& font) const;
 
     /// The QML font of a text style: its family (the application's default font when none),
     /// pixel size (14 when none) and weight.

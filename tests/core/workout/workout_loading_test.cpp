@@ -204,6 +204,14 @@ TEST_F(WorkoutLoadingTest, OverviewTextsShowWholeMinutesTitleCaseAndNone) {
     body.requiredEquipmentLabels = {"Band", "Kettlebell"};
     EXPECT_EQ(workoutOverviewFacts(workout, 0).duration, "0 minutes");
     EXPECT_EQ(workoutOverviewFacts(workout, 0).equipment, "Band\nKettlebell");
+
+    // The module's own words come from the translation, in their catalogue context.
+    const auto asked = [](const char* context, const char* source) { return std::string(context) + "|" + source; };
+    body.requiredEquipmentLabels = {};
+    const WorkoutOverviewFacts translated = workoutOverviewFacts(workout, 7, asked);
+    EXPECT_EQ(translated.duration, "WorkoutOverviewFacts|0 minutes");
+    EXPECT_EQ(translated.exercises, "WorkoutOverviewFacts|7 exercises");
+    EXPECT_EQ(translated.equipment, "TextHelpers|None");
 }
 
 TEST_F(WorkoutLoadingTest, EveryGetStartedCountsAndOpensThePlayer) {

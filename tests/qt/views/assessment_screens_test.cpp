@@ -27,17 +27,12 @@
 #include "services/api_client.h"
 #include "theme/contrast.h"
 #include "view_harness.h"
+#include "view_queries.h"
 
 using namespace std::chrono_literals;
 
 namespace kinora::testing {
 namespace {
-
-QVariant property(QObject* object, const char* name) {
-    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
-}
-
-QString textOf(QQuickItem* item) { return item ? property(item, "text").toString() : QStringLiteral("<missing>"); }
 
 Assessment makeAssessment(std::int64_t id, std::string label = {}) {
     return Assessment{.id = id, .label = label.empty() ? "Assessment " + std::to_string(id) : std::move(label)};

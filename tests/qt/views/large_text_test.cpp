@@ -1,7 +1,10 @@
 // Every main screen and dialog at the phone sizes with the host's body, title and label styles
-// at their default sizes and enlarged: no text is cut and no two texts overlap.
+// at their default sizes and enlarged: no text is cut and no two texts overlap. In the
+// pseudo-locale (every text longer and accented) the same holds, and no text of the module shows
+// in plain English.
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +25,7 @@
 #include "../../core/fakes/fake_video.h"
 #include "../../core/fakes/fake_workout_repository.h"
 #include "common/video/video_player_service.h"
+#include "core/record/json_write.h"
 #include "features/assessments/presentation/controllers/assessment_confirm_controller.h"
 #include "navigation/router_provider.h"
 #include "persistence/module_keys_manager.h"
@@ -88,12 +92,46 @@ Workout generatedWorkout() {
     return workout;
 }
 
+/// Every text in `json` (lower case, line by line) into `texts`.
+void collectTexts(const nlohmann::ordered_json& json, QSet<QString>& texts) {
+    if (json.is_string()) {
+        for (const QString& line : QString::fromStdString(json.get<std::string>()).split(QLatin1Char('\n'))) {
+            texts.insert(line.trimmed().toLower());
+        }
+    }
+    for (const auto& element : json) {
+        if (json.is_structured()) {
+            collectTexts(element, texts);
+        }
+    }
+}
+
+/// The shown texts that read as plain English: neither in the pseudo-locale (bracketed and
+/// padded with "·") nor the backend's `content`. A line without two letters in a row (a number,
+/// a time) reads as nothing.
+QStringList plainEnglishTexts(QQuickItem* root, const QSet<QString>& content) {
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2}"));
+    QStringList plain;
+    for (QQuickItem* item : shownTexts(root)) {
+        for (QString line : textOf(item).remove(markup).split(QLatin1Char('\n'))) {
+            line = line.trimmed();
+            if (!line.contains(QStringLiteral("·]")) && line.contains(word) && !content.contains(line.toLower())) {
+                plain << item->objectName() + QStringLiteral(": ") + line;
+            }
+        }
+    }
+    return plain;
+}
+
 /// The module's root view over fake backends for every feature (each call takes one virtual
-/// second), recording audio and cached videos, with the host's text styles at `scale`.
+/// second), recording audio and cached videos, with the host's text styles at `scale`, in
+/// `locale`. `content` gathers every text the fake backends hold.
 class Module {
 public:
-    Module(QSize size, double scale)
-        : view_(
+    Module(QSize size, double scale, const char* locale = "en_US")
+        : locale_(locale),
+          view_(
               {systemNavigatorProvider.overrideWithValue(std::make_shared<Navigator>()),
                assessmentRepositoryProvider.overrideWith([this](Ref& ref) {
                    assessments = std::make_shared<fakes::FakeAssessmentsRepository>(ref.loop());
@@ -105,23 +143,28 @@ public:
                                     .answeringDirections = "Choose the picture closest to your squat."};
                    assessments->assessments = {squat, Assessment{.id = 9, .label = "Shoulder Reach"}};
                    assessments->single[7] = squat;
+                   collectTexts(toJson(assessments->assessments), content);
                    return std::static_pointer_cast<IAssessmentsRepository>(assessments);
                }),
-               healthScoreRepositoryProvider.overrideWith([](Ref& ref) {
+               healthScoreRepositoryProvider.overrideWith([this](Ref& ref) {
                    auto backend = std::make_shared<fakes::FakeHealthScoreRepository>(ref.loop());
                    backend->score = 72;
                    backend->flags = {{.bodySegmentId = 1, .status = "RED", .label = "Neck"},
                                      {.bodySegmentId = 2, .status = "YELLOW", .label = "Shoulders"},
-                                     {.bodySegmentId = 3, .status = "GREEN", .label = "Lower Back"}};
+                                     {.bodySegmentId = 3, .status = "GREEN", .label = "Lower Back"},
+                                     {.bodySegmentId = 4, .status = "GREEN", .label = "Hips"},
+                                     {.bodySegmentId = 5, .status = "YELLOW", .label = "Knees"}};
+                   collectTexts(toJson(backend->flags), content);
                    return std::static_pointer_cast<IHealthScoreRepository>(backend);
                }),
-               exercisesRepositoryProvider.overrideWith([](Ref& ref) {
+               exercisesRepositoryProvider.overrideWith([this](Ref& ref) {
                    auto backend = std::make_shared<fakes::FakeExercisesRepository>(ref.loop());
                    backend->segments = {{.bodySegmentId = 1, .status = "RED", .label = "Shoulders",
                                          .prescribedExecises = {prescribed(1, "Wall Angels"), prescribed(2, "Thread the Needle")}}};
+                   collectTexts(toJson(backend->segments), content);
                    return std::static_pointer_cast<IExercisesRepository>(backend);
                }),
-               workoutRepositoryProvider.overrideWith([](Ref& ref) {
+               workoutRepositoryProvider.overrideWith([this](Ref& ref) {
                    auto backend = std::make_shared<fakes::FakeWorkoutRepository>(ref.loop());
                    backend->templates = {WorkoutTemplate{.id = 1, .name = "Lower Body Strength", .duration = 20, .tags = {"strength"}},
                                          WorkoutTemplate{.id = 2, .name = "Morning Mobility Flow", .duration = 10, .tags = {"yoga"}}};
@@ -132,6 +175,10 @@ public:
                    backend->equipment = {{.id = 1, .label = "Dumbbells"}, {.id = 2, .label = "Resistance Band"},
                                          {.id = 3, .label = "Yoga Mat"}, {.id = 4, .label = "Kettlebell"}};
                    backend->workout = generatedWorkout();
+                   for (const auto& held : {toJson(backend->templates), toJson(backend->attributes),
+                                            toJson(backend->equipment), toJson(backend->workout)}) {
+                       collectTexts(held, content);
+                   }
                    return std::static_pointer_cast<IWorkoutRepository>(backend);
                }),
                audioPlayerFactoryProvider.overrideWith([](Ref& ref) {
@@ -156,7 +203,8 @@ public:
                                           {"startingPage", "directory"},
                                           {"theme", {{"colors", nlohmann::ordered_json::object()},
                                                      {"text_styles", scaledTextStyles(scale)}}},
-                                          {"workout_categories", nlohmann::ordered_json::array()}};
+                                          {"workout_categories", nlohmann::ordered_json::array()},
+                                          {"locale", locale_}};
         view_.store().notifier(moduleKeysManagerProvider).updateModuleKeys(parseModuleKeysMessage(message.dump()));
         view_.settle();
     }
@@ -223,12 +271,16 @@ public:
         view_.settle();
     }
     ViewHarness& view() { return view_; }
+    /// A text of the module as it shows in the module's language.
+    static QString shown(const char* context, const char* source) { return QCoreApplication::translate(context, source); }
     std::shared_ptr<fakes::FakeAssessmentsRepository> assessments;
+    QSet<QString> content;
 
 private:
     struct Navigator final : SystemNavigator {
         void pop() override {}
     };
+    const char* locale_;
     AnimationClock clock_;
     ViewHarness view_;
 };
@@ -264,7 +316,7 @@ bool openInstructions(Module& m) {
 /// new configuration while it shows (the theme then moves to it over its transition).
 enum class Arrival { beforeOpening, whileShown };
 
-TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeAndTextScale) {
+TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeTextScaleAndLocale) {
     const Box videoFrame{"exercise-video-frame", {}};
     struct Screen {
         const char* screen;
@@ -306,7 +358,7 @@ TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeAndTextScal
          [](Module& m) {
              m.go("/workout");
              return m.tapIn("expanded-tile-0", "expanded-tile-header") &&
-                    m.tap("answer-button", QStringLiteral("20 min")) &&
+                    m.tap("answer-button", Module::shown("WorkoutQuestions", "%1 min").arg(20)) &&
                     m.tapIn("expanded-tile-1", "expanded-tile-header") &&
                     m.tap("answer-button", QStringLiteral("Resistance Band")) &&
                     m.tap("answer-button", QStringLiteral("Yoga Mat"));
@@ -328,53 +380,60 @@ TEST(LargeText, EveryScreenKeepsItsTextsWholeAndApartAtEveryPhoneSizeAndTextScal
         {"workout complete", [](Module& m) { return openWorkoutExercise(m) && playToTheEnd(m); }, {}},
     };
     const std::vector<std::string> buttonNames{"custom-back-button", "custom-close-button", "close-sdk-button"};
-    for (const double scale : {1.0, 1.5, 2.0}) {
-        for (const Arrival arrival : {Arrival::beforeOpening, Arrival::whileShown}) {
-            if (scale == 1.0 && arrival == Arrival::whileShown) {
-                continue;
-            }
-            for (const QSize size : kPhoneSizes) {
-                for (const auto& s : screens) {
-                    SCOPED_TRACE(std::string(s.screen) + " at " + sizeName(size) + ", text x" + std::to_string(scale) +
-                                 (arrival == Arrival::whileShown ? ", given while it shows" : ""));
-                    Module module(size, arrival == Arrival::beforeOpening ? scale : 1.0);
-                    ASSERT_TRUE(module.start());
-                    if (!s.open(module)) {
-                        ADD_FAILURE() << "the screen did not open";
-                        continue;
-                    }
-                    QQuickItem* root = module.view().window().contentItem();
-                    if (arrival == Arrival::whileShown) {
-                        std::vector<QPointer<QQuickItem>> atStart;
-                        for (QQuickItem* scroller : scrollersAtStart(root)) {
-                            atStart.emplace_back(scroller);
-                        }
-                        module.restyle(scale);
-                        module.followTheme();
-                        EXPECT_EQ(scrollersAway(atStart).join(QLatin1Char('\n')).toStdString(), "");
-                    }
-                    EXPECT_EQ(squeezedBoxes(module.view(), s.boxes).join(QLatin1Char('\n')).toStdString(), "");
-                    if (s.expand) {
-                        const std::vector<QSizeF> before = boxSizes(module.view(), s.boxes);
-                        if (!s.expand(module)) {
-                            ADD_FAILURE() << "nothing opened";
+    for (const std::string locale : {"en_US", "pseudo"}) {
+        for (const double scale : {1.0, 1.5, 2.0}) {
+            for (const Arrival arrival : {Arrival::beforeOpening, Arrival::whileShown}) {
+                // The pseudo-locale tries the layouts with longer texts; how larger text arrives is
+                // the English run's matter.
+                if ((scale == 1.0 || locale == "pseudo") && arrival == Arrival::whileShown) {
+                    continue;
+                }
+                for (const QSize size : kPhoneSizes) {
+                    for (const auto& s : screens) {
+                        SCOPED_TRACE(std::string(s.screen) + " at " + sizeName(size) + ", text x" + std::to_string(scale) +
+                                     (arrival == Arrival::whileShown ? ", given while it shows" : "") + ", " + locale);
+                        Module module(size, arrival == Arrival::beforeOpening ? scale : 1.0, locale.c_str());
+                        ASSERT_TRUE(module.start());
+                        if (!s.open(module)) {
+                            ADD_FAILURE() << "the screen did not open";
                             continue;
                         }
-                        EXPECT_EQ(boxSizes(module.view(), s.boxes), before) << "a box changed its size when it opened";
-                    }
-                    std::vector<QQuickItem*> buttons;
-                    for (const std::string& name : buttonNames) {
-                        for (QQuickItem* button : shownItems(module.view(), name.c_str())) {
-                            buttons.push_back(button);
+                        QQuickItem* root = module.view().window().contentItem();
+                        if (arrival == Arrival::whileShown) {
+                            std::vector<QPointer<QQuickItem>> atStart;
+                            for (QQuickItem* scroller : scrollersAtStart(root)) {
+                                atStart.emplace_back(scroller);
+                            }
+                            module.restyle(scale);
+                            module.followTheme();
+                            EXPECT_EQ(scrollersAway(atStart).join(QLatin1Char('\n')).toStdString(), "");
+                        }
+                        EXPECT_EQ(squeezedBoxes(module.view(), s.boxes).join(QLatin1Char('\n')).toStdString(), "");
+                        if (s.expand) {
+                            const std::vector<QSizeF> before = boxSizes(module.view(), s.boxes);
+                            if (!s.expand(module)) {
+                                ADD_FAILURE() << "nothing opened";
+                                continue;
+                            }
+                            EXPECT_EQ(boxSizes(module.view(), s.boxes), before) << "a box changed its size when it opened";
+                        }
+                        std::vector<QQuickItem*> buttons;
+                        for (const std::string& name : buttonNames) {
+                            for (QQuickItem* button : shownItems(module.view(), name.c_str())) {
+                                buttons.push_back(button);
+                            }
+                        }
+                        std::vector<QQuickItem*> sheets = shownItems(module.view(), "page-sheet");
+                        for (QQuickItem* sheet : shownItems(module.view(), "prescribed-exercise-sheet")) {
+                            sheets.push_back(sheet);
+                        }
+                        EXPECT_EQ(cutTexts(root, s.mayElide).join(QLatin1Char('\n')).toStdString(), "");
+                        EXPECT_EQ(collidingTexts(root, buttons).join(QLatin1Char('\n')).toStdString(), "");
+                        EXPECT_EQ(textsAcrossSheets(root, sheets).join(QLatin1Char('\n')).toStdString(), "");
+                        if (locale == "pseudo") {
+                            EXPECT_EQ(plainEnglishTexts(root, module.content).join(QLatin1Char('\n')).toStdString(), "");
                         }
                     }
-                    std::vector<QQuickItem*> sheets = shownItems(module.view(), "page-sheet");
-                    for (QQuickItem* sheet : shownItems(module.view(), "prescribed-exercise-sheet")) {
-                        sheets.push_back(sheet);
-                    }
-                    EXPECT_EQ(cutTexts(root, s.mayElide).join(QLatin1Char('\n')).toStdString(), "");
-                    EXPECT_EQ(collidingTexts(root, buttons).join(QLatin1Char('\n')).toStdString(), "");
-                    EXPECT_EQ(textsAcrossSheets(root, sheets).join(QLatin1Char('\n')).toStdString(), "");
                 }
             }
         }

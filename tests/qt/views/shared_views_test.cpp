@@ -306,6 +306,27 @@ TEST(PoweredByBottomView, ShowsTheLogoAtItsHeightInItsProportions) {
     EXPECT_NEAR(logo->width(), 16.0 * 178 / 48, 1.0);
 }
 
+TEST(ShimmerView, SweepsOnlyWhileItShowsInAWindowThatShows) {
+    ViewHarness view;
+    QQuickItem* shimmer =
+        view.load(QStringLiteral("import Kinora\nShimmer { width: 300; TitlePlaceholder {} }"));
+    ASSERT_NE(shimmer, nullptr);
+    EXPECT_TRUE(shimmer->property("sweeping").toBool());
+
+    view.window().hide();
+    view.settle();
+    EXPECT_FALSE(shimmer->property("sweeping").toBool()) << "a hidden window draws nothing";
+    view.window().show();
+    view.settle();
+    EXPECT_TRUE(shimmer->property("sweeping").toBool());
+
+    shimmer->setVisible(false);
+    EXPECT_FALSE(shimmer->property("sweeping").toBool());
+    shimmer->setVisible(true);
+    shimmer->setProperty("animated", false);
+    EXPECT_FALSE(shimmer->property("sweeping").toBool()) << "a still picture";
+}
+
 TEST(CachedImageView, WithoutAUrlShowsTheEmptyImage) {
     ViewHarness view;
     ASSERT_NE(view.load(QStringLiteral("import Kinora\nCachedImage { width: 200; height: 120 }")), nullptr);

@@ -45,6 +45,7 @@ ViewHarness::ViewHarness(std::vector<Override> overrides, QSize windowSize)
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     qt::attachStore(*engine_, *store_);
     qt::installViewSupport(*engine_);
+    translator_ = std::make_unique<qt::ModuleTranslator>(*store_, *engine_);
     // As the module does at start-up, before any item is read.
     qt::installAccessibleItems();
     window_->setColor(Qt::white);
@@ -67,6 +68,7 @@ ViewHarness::~ViewHarness() {
     // while their owners' resources still exist.
     window_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    translator_.reset();
     engine_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     loop_.runPending();

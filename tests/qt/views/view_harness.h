@@ -13,6 +13,7 @@
 
 #include "core/async/virtual_event_loop.h"
 #include "core/store/store.h"
+#include "main/qt/module_translator.h"
 
 namespace kinora::testing {
 
@@ -82,6 +83,8 @@ private:
     std::unique_ptr<Store> store_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
+    // As in the module: the views' texts follow the configuration's locale.
+    std::unique_ptr<qt::ModuleTranslator> translator_;
     QQuickItem* root_ = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "animation_clock.h"
 #include "phone_sizes.h"
 #include "view_harness.h"
+#include "view_queries.h"
 
 using namespace std::chrono_literals;
 
@@ -29,10 +30,6 @@ namespace {
 
 using fakes::block;
 using fakes::exercise;
-
-QVariant property(QObject* object, const char* name) {
-    return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
-}
 
 /// Blocks A (x 30 s, y 20 s after a rest) and B (z 10 s), with cues on x.
 Workout sampleWorkout(std::int64_t durationSeconds = 1799) {
@@ -80,7 +77,7 @@ public:
         return root;
     }
     QQuickItem* find(const char* name) { return view.find(QString::fromLatin1(name)); }
-    QString text(const char* name) { return property(find(name), "text").toString(); }
+    QString text(const char* name) { return textOf(find(name)); }
     bool shows(const char* name) {
         QQuickItem* item = find(name);
         return item != nullptr && item->isVisible();

@@ -56,8 +56,8 @@ ModalFrame {
                         width: Math.min(implicitWidth, column.width - 2 * Theme.spacingXL)
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: root.title.toUpperCase()
-                        font: Theme.labelSmall
+                        text: root.title
+                        font: Theme.allUppercase(Theme.labelSmall)
                         color: Theme.legible(Theme.assessments, card.color)
                     }
 

@@ -47,10 +47,10 @@ Item {
                 Accessible.name: text
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, frame.headerMaxWidth - 40)
-                text: model.label.toUpperCase()
+                text: model.label
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font: Theme.labelSmall
+                font: Theme.allUppercase(Theme.labelSmall)
                 color: Theme.assessments
             }
         }
@@ -97,7 +97,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.spacingXL
-        label: "Confirm"
+        label: qsTr("Confirm")
         enabled: model.canConfirm
         loading: model.submitting
         action: function() { model.confirm() }
@@ -106,11 +106,11 @@ Item {
     AssessmentCompleteDialog {
         id: switchSides
         title: model.label
-        heading: "Switch sides"
+        heading: qsTr("Switch sides")
         videoUrl: model.videoUrl
-        primaryLabel: "Go ahead"
+        primaryLabel: qsTr("Go ahead")
         primaryAction: function() { switchSides.close() }
-        secondaryLabel: "Go back"
+        secondaryLabel: qsTr("Go back")
         onSecondaryTapped: {
             model.resetValues()
             switchSides.close()
@@ -120,7 +120,7 @@ Item {
     AssessmentCompleteDialog {
         id: complete
         title: model.label
-        heading: "Complete"
+        heading: qsTr("Complete")
         videoUrl: model.videoUrl
         primaryLabel: model.primaryLabel
         primaryAction: !model.hasPrimary ? null

@@ -13,7 +13,7 @@ ModalFrame {
         closeLater.start()
     }
 
-    accessibleName: "Error"
+    accessibleName: qsTr("Error")
     // The backdrop's tap closes it, once delivered in full.
     closePolicy: Popup.NoAutoClose
 
@@ -63,7 +63,7 @@ ModalFrame {
 
                 Text {
                     objectName: "assessment-error-alert-title"
-                    text: "Error"
+                    text: qsTr("Error")
                     font: Theme.headlineSmall
                     color: Theme.headingColor
                     Accessible.role: Accessible.Heading
@@ -100,7 +100,7 @@ ModalFrame {
                         Text {
                             id: closeText
                             anchors.centerIn: parent
-                            text: "Close"
+                            text: qsTr("Close")
                             font: Theme.labelLarge
                             color: Theme.legible(Theme.primary, Theme.surfaceColor)
                         }

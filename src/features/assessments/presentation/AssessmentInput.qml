@@ -28,7 +28,7 @@ Item {
         objectName: "assessment-type-not-defined"
         anchors.centerIn: parent
         visible: root.ready && root.inputName === ""
-        text: "Assessment type not defined"
+        text: qsTr("Assessment type not defined")
         font: Theme.bodyLarge
         color: Theme.bodyColor
     }

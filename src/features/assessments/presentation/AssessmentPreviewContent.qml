@@ -28,10 +28,10 @@ AssessmentPageFrame {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "ASSESSMENT"
+                text: qsTr("Assessment")
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font: Theme.labelSmall
+                font: Theme.allUppercase(Theme.labelSmall)
                 color: Theme.assessments
             }
 
@@ -84,7 +84,7 @@ AssessmentPageFrame {
         PrimaryButton {
             objectName: "input-score-button"
             Layout.alignment: Qt.AlignHCenter
-            label: "Input score"
+            label: qsTr("Input score")
             action: function() { root.inputScore() }
         }
 

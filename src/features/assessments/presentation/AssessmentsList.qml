@@ -61,7 +61,7 @@ StackedPageFrame {
                 Text {
                     id: title
                     objectName: "assessments-list-title"
-                    text: "Assessments"
+                    text: qsTr("Assessments")
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                     font: Theme.headlineLarge
@@ -74,7 +74,7 @@ StackedPageFrame {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.completedCount + "/" + root.assessments.count + " complete" // qmllint disable unqualified
+                text: qsTr("%1/%2 complete").arg(root.completedCount).arg(root.assessments.count) // qmllint disable unqualified
                 font: Theme.titleMedium
                 color: Theme.bodyColor
             }

@@ -55,7 +55,7 @@ Rectangle {
                     anchors.left: parent.left
                     anchors.right: close.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Movement\nHealth Dashboard"
+                    text: qsTr("Movement\nHealth Dashboard")
                     // Two lines at the default styles; a larger style wraps it rather than cut it.
                     wrapMode: Text.Wrap
                     font: Theme.titleMedium

@@ -75,7 +75,7 @@ Rectangle {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Test your moves"
+                text: qsTr("Test your moves")
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 font: Theme.bodyLarge
@@ -85,7 +85,7 @@ Rectangle {
             Text {
                 objectName: "directory-assessments-heading"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Assessments"
+                text: qsTr("Assessments")
                 font: Theme.headlineLarge
                 color: root.headingColor("assessments", Theme.assessments)
                 Accessible.role: Accessible.Heading
@@ -97,7 +97,7 @@ Rectangle {
             DirectoryEntry {
                 objectName: "directory-assessments"
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: "Assessments"
+                name: qsTr("Assessments")
                 picture: "assets/assessments_thumbnail.png"
                 highlightColor: Theme.assessments
                 onTapped: KinoraNavigation.push("/assessments")
@@ -107,7 +107,7 @@ Rectangle {
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Improve your moves"
+                text: qsTr("Improve your moves")
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 font: Theme.bodyLarge
@@ -117,7 +117,7 @@ Rectangle {
             Text {
                 objectName: "directory-prescriptions-heading"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Prescriptions"
+                text: qsTr("Prescriptions")
                 font: Theme.headlineLarge
                 color: root.headingColor("prescriptions", Theme.prescriptions)
                 Accessible.role: Accessible.Heading
@@ -129,7 +129,7 @@ Rectangle {
             DirectoryEntry {
                 objectName: "directory-prescriptions"
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: "Prescriptions"
+                name: qsTr("Prescriptions")
                 picture: "assets/prescriptions_thumbnail.png"
                 highlightColor: Theme.prescriptions
                 onTapped: KinoraNavigation.push("/prescriptions")

@@ -84,7 +84,7 @@ StackedPageFrame {
                         Text {
                             id: title
                             objectName: "health-score-title"
-                            text: "Health Score"
+                            text: qsTr("Health Score")
                             font: Theme.headlineLarge
                             color: Theme.kinoraNavy
                             Accessible.role: Accessible.Heading
@@ -148,7 +148,7 @@ StackedPageFrame {
                             font: root.expanded ? Theme.displaySmall : Theme.displayLarge
                             color: Theme.kinoraNavy
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: "Health score " + root.score + " out of 100"
+                            Accessible.name: qsTr("Health score %1 out of 100").arg(root.score)
                         }
                     }
                 }
@@ -174,13 +174,18 @@ StackedPageFrame {
                 objectName: "body-segments-row"
                 x: 24
                 width: parent.width - 48
-                height: 50
+                height: Math.max(50, heading.implicitHeight)
 
+                // A longer heading wraps before it reaches the see-all button.
                 Text {
+                    id: heading
                     objectName: "body-segments-heading"
                     anchors.left: parent.left
+                    anchors.right: seeAll.visible ? seeAll.left : parent.right
+                    anchors.rightMargin: seeAll.visible ? Theme.spacingS : 0
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Body Segments"
+                    wrapMode: Text.Wrap
+                    text: qsTr("Body Segments")
                     font: Theme.headlineSmall
                     color: Theme.kinoraNavy
                     Accessible.role: Accessible.Heading
@@ -188,6 +193,7 @@ StackedPageFrame {
                 }
 
                 SeeAllButton {
+                    id: seeAll
                     objectName: "see-all-button"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

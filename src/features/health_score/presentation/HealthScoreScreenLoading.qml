@@ -12,7 +12,7 @@ StackedPageFrame {
     showFooter: false
 
     Accessible.role: Accessible.Pane
-    Accessible.name: "Loading the health score"
+    Accessible.name: qsTr("Loading the health score")
 
     Shimmer {
         width: parent.width

@@ -10,11 +10,12 @@ Item {
 
     signal clicked()
 
-    implicitWidth: 95
+    // At least its default width, wider when a longer label needs it.
+    implicitWidth: Math.max(95, content.implicitWidth + 2 * Theme.spacingS)
     implicitHeight: 50
 
     Accessible.role: Accessible.Button
-    Accessible.name: expanded ? "See less" : "See all"
+    Accessible.name: expanded ? qsTr("See less") : qsTr("See all")
     Accessible.onPressAction: root.clicked()
 
     Rectangle {
@@ -25,14 +26,15 @@ Item {
     }
 
     Row {
+        id: content
         anchors.centerIn: parent
         spacing: Theme.spacingXS
 
         Text {
             objectName: "see-all-label"
             anchors.verticalCenter: parent.verticalCenter
-            text: root.expanded ? "SEE LESS" : "SEE ALL"
-            font: Theme.labelMedium
+            text: root.expanded ? qsTr("See less") : qsTr("See all")
+            font: Theme.allUppercase(Theme.labelMedium)
             color: Theme.kinoraNavy
         }
 

@@ -11,7 +11,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "You don\u2019t have any prescriptions\u2026 yet!"
+        text: qsTr("You don\u2019t have any prescriptions\u2026 yet!")
         font: Theme.titleLarge
         color: Theme.kinoraNavy
         Accessible.role: Accessible.Heading
@@ -22,7 +22,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Complete your assessments to get exercises prescribed for you."
+        text: qsTr("Complete your assessments to get exercises prescribed for you.")
         font: Theme.bodyMedium
         color: Theme.kinoraNavy
     }

@@ -74,7 +74,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "assets/icon_arrow_back.svg"
-                label: "Back"
+                label: qsTr("Back")
                 onTapped: KinoraNavigation.pop()
             }
 
@@ -96,8 +96,9 @@ Rectangle {
                         objectName: "info-prescription-label"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "PRESCRIPTION"
-                        font: Theme.labelMedium
+                        wrapMode: Text.Wrap
+                        text: qsTr("Prescription")
+                        font: Theme.allUppercase(Theme.labelMedium)
                         color: root.accent
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -128,14 +129,14 @@ Rectangle {
                 CircleIconButton {
                     objectName: "info-sound-button"
                     icon: "assets/icon_sound.svg"
-                    label: "Sound settings"
+                    label: qsTr("Sound settings")
                     onTapped: root.audioSettingsAsked(root.pauseIfPlaying())
                 }
 
                 CircleIconButton {
                     objectName: "info-instructions-button"
                     icon: "assets/icon_info.svg"
-                    label: root.showInstructions ? "Hide instructions" : "Instructions"
+                    label: root.showInstructions ? qsTr("Hide instructions") : qsTr("Instructions")
                     onTapped: root.toggleInstructions()
                 }
             }

@@ -21,7 +21,7 @@ Rectangle {
 
         LeadInHeader {
             width: parent.width
-            label: "get ready"
+            label: qsTr("get ready")
             seconds: root.player.seconds
             countdownColor: Theme.prescriptions
             onBackTapped: root.player.setPreviousPrescribedExercise()
@@ -36,8 +36,9 @@ Rectangle {
                 objectName: "preview-next-prescription"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "next prescription".toUpperCase()
-                font: Theme.titleSmall
+                wrapMode: Text.Wrap
+                text: qsTr("next prescription")
+                font: Theme.allUppercase(Theme.titleSmall)
                 color: Theme.legible(Theme.prescriptions, root.color)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

@@ -7,7 +7,7 @@ PrescriptionsPage {
     objectName: "prescription-categories-loading"
 
     Accessible.role: Accessible.Pane
-    Accessible.name: "Loading the prescriptions"
+    Accessible.name: qsTr("Loading the prescriptions")
 
     // Its bars start at the left, so they begin below the back button.
     Shimmer {

@@ -21,8 +21,8 @@ Column {
         objectName: "prescription-section-label"
         x: Theme.spacingXL
         width: parent.width - 2 * Theme.spacingXL
-        text: root.label.toUpperCase()
-        font: Theme.labelSmall
+        text: root.label
+        font: Theme.allUppercase(Theme.labelSmall)
         color: Theme.textColor
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading

@@ -41,7 +41,7 @@ StackedPageFrame {
             PrimaryButton {
                 objectName: "prescription-unavailable-back"
                 width: parent.width
-                label: "Back to prescriptions"
+                label: qsTr("Back to prescriptions")
                 action: function() { KinoraNavigation.pop() }
             }
         }

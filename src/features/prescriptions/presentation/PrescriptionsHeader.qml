@@ -12,15 +12,19 @@ Column {
     objectName: "prescriptions-header"
     spacing: Theme.spacingS
 
+    // A longer title wraps before it reaches the back and close buttons at either side.
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: title.implicitWidth
-        height: title.implicitHeight
+        width: Math.min(title.implicitWidth, root.width - 2 * Theme.touchTargetSize)
+        height: title.height
 
         Text {
             y: 2
+            width: parent.width
             text: title.text
             font: title.font
+            horizontalAlignment: title.horizontalAlignment
+            wrapMode: title.wrapMode
             color: Theme.textShadowColor
             Accessible.ignored: true
         }
@@ -28,8 +32,11 @@ Column {
         Text {
             id: title
             objectName: "prescriptions-title"
-            text: "Prescriptions"
+            width: parent.width
+            text: qsTr("Prescriptions")
             font: Theme.headlineLarge
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             color: Theme.legible(Theme.prescriptions, root.background, true)
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -41,7 +48,7 @@ Column {
         width: root.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Assessment-driven exercises curated for you. Try each one for a minute, or more!"
+        text: qsTr("Assessment-driven exercises curated for you. Try each one for a minute, or more!")
         font: Theme.bodyMedium
         color: Theme.bodyColor
         Accessible.role: Accessible.StaticText

@@ -15,10 +15,9 @@ struct TemplateAttributes {
     std::vector<std::int64_t> duration{};
     std::vector<std::string> areaOfBody{};
 
-    KINORA_RECORD(TemplateAttributes,
-                  (modality, "Modality", required),
-                  (duration, "Duration", required),
-                  (areaOfBody, "Area_of_body", required))
+    KINORA_RECORD(TemplateAttributes, (modality, "Modality", required),  // not shown
+                  (duration, "Duration", required),                      // not shown
+                  (areaOfBody, "Area_of_body", required))                // not shown
 };
 
 }  // namespace kinora

@@ -67,7 +67,7 @@ Item {
             height: headerBox.height
 
             Accessible.role: Accessible.Button
-            Accessible.name: root.headerText(headerLoader.item) || "panel " + root.index
+            Accessible.name: root.headerText(headerLoader.item) || qsTr("Panel %1").arg(root.index)
             Accessible.onPressAction: root.headerTapped(root.index, root.isExpanded)
             // The open panel is the chosen one.
             Accessible.checkable: true

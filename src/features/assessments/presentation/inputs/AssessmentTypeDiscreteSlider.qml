@@ -31,7 +31,7 @@ Item {
         objectName: "discrete-slider-empty"
         anchors.centerIn: parent
         visible: internal.count === 0
-        text: "Empty Values"
+        text: qsTr("Empty Values")
         font: Theme.bodyLarge
         color: Theme.bodyColor
     }
@@ -56,7 +56,7 @@ Item {
             width: parent.width - 32
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.spacingS
-            label: "Answer"
+            label: qsTr("Answer")
             maximum: Math.max(0, internal.count - 1)
             values: [internal.position]
             onDragCompleted: (values) => {

@@ -76,7 +76,7 @@ Item {
             width: parent.width - 32
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.spacingS
-            label: "Position in the video"
+            label: qsTr("Position in the video")
             maximum: player.length
             values: [player.position]
             onDragging: (values) => player.seek(values[0])

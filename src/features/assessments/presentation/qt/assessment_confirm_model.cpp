@@ -1,6 +1,7 @@
 #include "features/assessments/presentation/qt/assessment_confirm_model.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <any>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "navigation/router_provider.h"
 #include "navigation/routes.h"
 #include "persistence/module_keys_manager.h"
+#include "platform/qt/module_text.h"
 #include "platform/qt/record_handle.h"
 #include "theme/color_theme.h"
 #include "navigation/exit.h"
@@ -33,7 +35,9 @@ bool startsAtAssessment(const ModuleKeys& keys) { return keys.startingPage == "a
 
 void AssessmentConfirmModel::start() {
     KINORA_BIND(secondaryLabel, moduleKeysManagerProvider, [](const ModuleKeys& keys) {
-        return startsAtAssessment(keys) ? QStringLiteral("GO BACK") : QStringLiteral("SEE ALL");
+        return startsAtAssessment(keys)
+                   ? QCoreApplication::translate("AssessmentConfirmModel", "Go back")
+                   : QCoreApplication::translate("AssessmentConfirmModel", "See all");
     });
     std::optional<InitialAssessmentsConfirm> record = RecordHandle<InitialAssessmentsConfirm>::unwrap(initial_);
     show(record ? record : pageValue<InitialAssessmentsConfirm>());
@@ -64,7 +68,9 @@ void AssessmentConfirmModel::show(std::optional<InitialAssessmentsConfirm> recor
     assign(hasPrimary_, confirm_ && (nextSubAssessment_ || confirm_->nextAssessment),
            &AssessmentConfirmModel::hasPrimaryChanged);
     assign(primaryLabel_,
-           nextSubAssessment_ ? QStringLiteral("Next assessment") : QStringLiteral("Do another assessment"),
+           nextSubAssessment_
+               ? QCoreApplication::translate("AssessmentConfirmModel", "Next assessment")
+               : QCoreApplication::translate("AssessmentConfirmModel", "Do another assessment"),
            &AssessmentConfirmModel::primaryLabelChanged);
     observeController();
     assign(ready_, confirm_.has_value(), &AssessmentConfirmModel::readyChanged);
@@ -126,7 +132,11 @@ void AssessmentConfirmModel::setQuestion(bool leftConfirmed, Argb sideColour) {
         assessment.assessmentQuestion.empty() ? assessment.label : assessment.assessmentQuestion;
     const QString colour = QColor::fromRgba(sideColour).name(QColor::HexRgb);
     QString text;
-    for (const TextRun& run : generateListText(leftConfirmed ? "Right" : "Left", assessment.isBilateral, question)) {
+    const std::string side =
+        (leftConfirmed ? QCoreApplication::translate("AssessmentConfirmModel", "Right")
+                       : QCoreApplication::translate("AssessmentConfirmModel", "Left"))
+            .toStdString();
+    for (const TextRun& run : generateListText(side, assessment.isBilateral, question, moduleTranslation())) {
         const QString escaped = QString::fromStdString(run.text).toHtmlEscaped();
         text += run.styled ? QStringLiteral("<font color=\"%1\">%2</font>").arg(colour, escaped) : escaped;
     }

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "features/dashboard/domain/list_tile_data.h"
+#include "platform/qt/module_text.h"
 #include "platform/qt/value_list.h"
 
 namespace kinora::qt {
@@ -26,8 +27,9 @@ public:
     QString route;
 
     static DashboardTileView of(const ListTileData& tile) {
-        return {QString::fromStdString(tile.title), QString::fromStdString(tile.description),
-                QString::fromStdString(tile.icon), QString::fromStdString(tile.route)};
+        return {translated("DashboardTiles", tile.title),
+                translated("DashboardTiles", tile.description), QString::fromStdString(tile.icon),
+                QString::fromStdString(tile.route)};
     }
     bool operator==(const DashboardTileView&) const = default;
 };

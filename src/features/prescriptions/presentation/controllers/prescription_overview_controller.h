@@ -6,6 +6,7 @@
 
 #include "common/player/exercise_player.h"
 #include "core/store/providers.h"
+#include "core/text/module_text.h"
 #include "features/prescriptions/domain/body_segment_exercise.h"
 #include "features/prescriptions/presentation/controllers/prescription_overview_state.h"
 
@@ -26,8 +27,10 @@ class PrescriptionAudioPlayerController;
 class PrescriptionOverviewController : public Notifier<PrescriptionOverviewState> {
 public:
     /// Texts of the `unavailable` state.
-    static constexpr const char* kNoSelection = "No prescribed exercise was chosen.";
-    static constexpr const char* kNotPrescribed = "This exercise is no longer prescribed.";
+    static constexpr const char* kNoSelection =
+        KINORA_TR_NOOP("PrescriptionOverview", "No prescribed exercise was chosen.");
+    static constexpr const char* kNotPrescribed =
+        KINORA_TR_NOOP("PrescriptionOverview", "This exercise is no longer prescribed.");
 
     PrescriptionOverviewState build() override;
 

@@ -2,6 +2,7 @@
 
 #include "features/prescriptions/presentation/controllers/prescription_overview_controller.h"
 #include "features/prescriptions/presentation/controllers/prescription_prefetch_controller.h"
+#include "platform/qt/module_text.h"
 
 namespace kinora::qt {
 
@@ -38,8 +39,10 @@ void PrescriptionOverviewModel::start() {
                 assign(stateCase_, PrescriptionOverviewView::Preview, &PrescriptionOverviewModel::stateCaseChanged);
             },
             [&](const PrescriptionOverviewState::unavailable& shown) {
-                assign(reason_, QString::fromStdString(shown.reason), &PrescriptionOverviewModel::reasonChanged);
-                assign(stateCase_, PrescriptionOverviewView::Unavailable, &PrescriptionOverviewModel::stateCaseChanged);
+                assign(reason_, translated("PrescriptionOverview", shown.reason),
+                       &PrescriptionOverviewModel::reasonChanged);
+                assign(stateCase_, PrescriptionOverviewView::Unavailable,
+                       &PrescriptionOverviewModel::stateCaseChanged);
             });
     });
     KINORA_BIND(offline, prescriptionPrefetchControllerProvider, &OfflineReadinessView::of);

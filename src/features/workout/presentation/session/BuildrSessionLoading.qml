@@ -33,7 +33,7 @@ Rectangle {
                     ShadowedTitle {
                         objectName: "building-your-session"
                         width: parent.width
-                        text: "building your session"
+                        text: qsTr("building your session")
                         font: Theme.displayLarge
                         color: Theme.headingColor
                     }
@@ -46,7 +46,7 @@ Rectangle {
                         strokeWidth: 8
                         color: Theme.headingColor
                         Accessible.role: Accessible.ProgressBar
-                        Accessible.name: "Building your session"
+                        Accessible.name: qsTr("Building your session")
                     }
                 }
             }
@@ -73,7 +73,7 @@ Rectangle {
                     PrimaryButton {
                         objectName: "workout-not-found-go-back"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        label: "GO BACK"
+                        label: qsTr("Go back")
                         color: Theme.headingColor
                         action: function() { KinoraNavigation.pop() }
                     }

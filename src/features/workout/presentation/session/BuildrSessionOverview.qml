@@ -66,7 +66,7 @@ Rectangle {
                     visible: KinoraNavigation.canPop()
                     icon: "assets/icon_arrow_back.svg"
                     size: Theme.iconSizeL
-                    Accessible.name: "Back"
+                    Accessible.name: qsTr("Back")
                     onTapped: KinoraNavigation.pop()
                 }
             }
@@ -74,8 +74,8 @@ Rectangle {
             ShadowedTitle {
                 objectName: "overview-area-of-body"
                 width: parent.width
-                text: (root.facts.areaOfBody || "").toUpperCase() // qmllint disable unqualified
-                font: Theme.labelSmall
+                text: root.facts.areaOfBody || "" // qmllint disable unqualified
+                font: Theme.allUppercase(Theme.labelSmall)
                 color: Theme.headingColor
             }
 
@@ -95,10 +95,10 @@ Rectangle {
 
                 Repeater {
                     model: [
-                        { icon: "assets/clock_icon.svg", text: root.facts.duration || "", what: "Duration", name: "overview-duration" }, // qmllint disable unqualified
-                        { icon: "assets/stat_icon.svg", text: root.facts.exercises || "", what: "Exercises", name: "overview-exercises" }, // qmllint disable unqualified
-                        { icon: "assets/type_icon.svg", text: root.facts.modality || "", what: "Type", name: "overview-modality" }, // qmllint disable unqualified
-                        { icon: "assets/weight_icon.svg", text: root.facts.equipment || "", what: "Equipment", name: "overview-equipment" } // qmllint disable unqualified
+                        { icon: "assets/clock_icon.svg", text: root.facts.duration || "", what: qsTr("Duration"), name: "overview-duration" }, // qmllint disable unqualified
+                        { icon: "assets/stat_icon.svg", text: root.facts.exercises || "", what: qsTr("Exercises"), name: "overview-exercises" }, // qmllint disable unqualified
+                        { icon: "assets/type_icon.svg", text: root.facts.modality || "", what: qsTr("Type"), name: "overview-modality" }, // qmllint disable unqualified
+                        { icon: "assets/weight_icon.svg", text: root.facts.equipment || "", what: qsTr("Equipment"), name: "overview-equipment" } // qmllint disable unqualified
                     ]
 
                     RoundedContainer {
@@ -177,8 +177,8 @@ Rectangle {
                 Text {
                     objectName: "overview-block-name"
                     topPadding: Theme.spacingL + Theme.spacingS - Theme.spacingM
-                    text: row.blockName.toUpperCase() // qmllint disable unqualified
-                    font: Theme.labelSmall
+                    text: row.blockName // qmllint disable unqualified
+                    font: Theme.allUppercase(Theme.labelSmall)
                     color: Theme.headingColor
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
@@ -206,7 +206,7 @@ Rectangle {
         objectName: "get-started"
         anchors.bottom: parent.bottom
         width: parent.width
-        label: "GET STARTED"
+        label: qsTr("Get started")
         buttonEnabled: viewModel.hasWorkout
         onActivated: viewModel.getStarted()
     }

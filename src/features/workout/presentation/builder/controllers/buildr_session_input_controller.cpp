@@ -10,7 +10,12 @@ namespace kinora {
 
 namespace {
 
-enum QuestionId : std::int64_t { kLength = 0, kEquipment = 1, kBodyArea = 2, kFocus = 3 };
+enum QuestionId : std::int64_t {
+    kLength = kLengthQuestionId,
+    kEquipment = 1,
+    kBodyArea = 2,
+    kFocus = 3
+};
 
 WorkoutQuestion question(std::int64_t id, std::string text, std::string type, std::string icon,
                          bool multipleChoice) {
@@ -65,22 +70,28 @@ const char* backendKey(std::int64_t questionId) {
 
 std::vector<WorkoutQuestion> makeWorkoutQuestions(const TemplateAttributes& attributes,
                                                   const std::vector<Equipment>& equipment) {
-    WorkoutQuestion length = question(kLength, "Select the length of your session:", "Time",
-                                      "assets/clock_icon.svg", false);
+    // The types name the questions too (the answers' sizes follow them): the view translates them.
+    WorkoutQuestion length =
+        question(kLength, KINORA_TR_NOOP("WorkoutQuestions", "Select the length of your session:"),
+                 KINORA_TR_NOOP("WorkoutQuestions", "Time"), "assets/clock_icon.svg", false);
     for (std::size_t i = 0; i < attributes.duration.size(); ++i) {
         const std::string minutes = std::to_string(attributes.duration[i]);
-        length.answers.push_back(answer(static_cast<std::int64_t>(i), kLength, minutes + " min", minutes));
+        length.answers.push_back(answer(static_cast<std::int64_t>(i), kLength,
+                                        withArguments(kMinutesAnswer, {minutes}), minutes));
     }
-    WorkoutQuestion pieces = question(kEquipment, "Select the equipment available to you.",
-                                      "Equipment", "assets/weight_icon.svg", true);
+    WorkoutQuestion pieces = question(
+        kEquipment, KINORA_TR_NOOP("WorkoutQuestions", "Select the equipment available to you."),
+        KINORA_TR_NOOP("WorkoutQuestions", "Equipment"), "assets/weight_icon.svg", true);
     for (const Equipment& piece : equipment) {
         pieces.answers.push_back(answer(piece.id, kEquipment, piece.label, piece.label));
     }
-    WorkoutQuestion area = question(kBodyArea, "Choose what area to work on this session:",
-                                    "Body Area", "assets/icon_body.svg", false);
+    WorkoutQuestion area = question(
+        kBodyArea, KINORA_TR_NOOP("WorkoutQuestions", "Choose what area to work on this session:"),
+        KINORA_TR_NOOP("WorkoutQuestions", "Body Area"), "assets/icon_body.svg", false);
     area.answers = textAnswers(kBodyArea, attributes.areaOfBody);
-    WorkoutQuestion focus = question(kFocus, "Choose what area to work on this session:", "Focus",
-                                     "assets/type_icon.svg", false);
+    WorkoutQuestion focus = question(
+        kFocus, KINORA_TR_NOOP("WorkoutQuestions", "Choose what area to work on this session:"),
+        KINORA_TR_NOOP("WorkoutQuestions", "Focus"), "assets/type_icon.svg", false);
     focus.answers = textAnswers(kFocus, attributes.modality);
     return {length, pieces, area, focus};
 }

@@ -1,15 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/store/providers.h"
+#include "core/text/module_text.h"
 #include "features/workout/domain/template_attributes.h"
 #include "features/workout/domain/workout.h"
 #include "features/workout/domain/workout_question.h"
 #include "ports/http_client.h"
 
 namespace kinora {
+
+/// The context of the builder's texts in the module's catalogue.
+inline constexpr const char* kWorkoutQuestionsContext = "WorkoutQuestions";
+/// The id of the length question, whose answers read kMinutesAnswer with their minutes.
+inline constexpr std::int64_t kLengthQuestionId = 0;
+inline constexpr const char* kMinutesAnswer = KINORA_TR_NOOP("WorkoutQuestions", "%1 min");
 
 /// The session builder's four questions (length, equipment, body area, focus) made from the
 /// backend's attributes and equipment, with the user's choices.

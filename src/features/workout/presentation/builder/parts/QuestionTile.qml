@@ -17,7 +17,7 @@ ExpandedTile {
     signal answerTapped(int questionIndex, int answerIndex)
 
     tileEnabled: question.enabled === true
-    headerName: question.type || ""
+    headerName: question.title || ""
     headerDescription: question.answersSelected || ""
 
     // The chosen answers sit beside the type while both fit on the line (one line per answer),
@@ -45,7 +45,7 @@ ExpandedTile {
             objectName: "question-tile-title"
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: !header.sideBySide
-            text: root.question.type || "" // qmllint disable unqualified
+            text: root.question.title || "" // qmllint disable unqualified
             font: Theme.titleLarge
             color: Theme.headingColor
             wrapMode: Text.Wrap

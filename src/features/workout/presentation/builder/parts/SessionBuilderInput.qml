@@ -36,7 +36,7 @@ SessionBuilderFrame {
         objectName: "build-session"
         anchors.bottom: parent.bottom
         width: parent.width
-        label: "BUILD SESSION"
+        label: qsTr("Build session")
         buttonEnabled: root.valid
         onActivated: {
             root.counter += 1
@@ -100,7 +100,7 @@ SessionBuilderFrame {
                 ShadowedTitle {
                     objectName: "session-builder-title"
                     width: parent.width
-                    text: "Session Builder"
+                    text: qsTr("Session Builder")
                     font: Theme.headlineLarge
                     color: Theme.legible(Theme.sessionBuilder, Theme.sheetColor, true)
                 }

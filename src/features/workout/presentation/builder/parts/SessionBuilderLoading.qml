@@ -11,7 +11,7 @@ SessionBuilderFrame {
 
     objectName: "session-builder-loading"
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Loading the session builder"
+    Accessible.name: qsTr("Loading the session builder")
 
     SessionBuilderTopRow {
         y: root.topRowY

@@ -24,12 +24,14 @@ public:
     bool operator==(const QuestionAnswerView&) const = default;
 };
 
-/// One builder question as its tile shows it: the tile's title (`type`), icon and summary of the
-/// chosen answers, the question, its answers, and whether the tile opens (`enabled`).
+/// One builder question as its tile shows it: its `type` (which names the question) and the
+/// tile's `title` (the type in the module's language), icon and summary of the chosen answers,
+/// the question, its answers, and whether the tile opens (`enabled`).
 struct WorkoutQuestionView {
     Q_GADGET
     QML_VALUE_TYPE(workoutQuestionView)
     Q_PROPERTY(QString type MEMBER type)
+    Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString icon MEMBER icon)
     Q_PROPERTY(QString answersSelected MEMBER answersSelected)
     Q_PROPERTY(QString question MEMBER question)
@@ -38,6 +40,7 @@ struct WorkoutQuestionView {
 
 public:
     QString type;
+    QString title;
     QString icon;
     QString answersSelected;
     QString question;

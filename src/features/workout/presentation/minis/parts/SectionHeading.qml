@@ -7,8 +7,8 @@ Text {
 
     x: 16
     width: parent ? parent.width - 32 : implicitWidth
-    text: heading.toUpperCase()
-    font: Theme.labelSmall
+    text: heading
+    font: Theme.allUppercase(Theme.labelSmall)
     color: Theme.textColor
     elide: Text.ElideRight
     Accessible.role: Accessible.Heading

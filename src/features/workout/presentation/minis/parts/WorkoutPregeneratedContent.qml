@@ -30,7 +30,7 @@ WorkoutPregeneratedFrame {
         id: title
         ShadowedTitle {
             objectName: "workout-pregenerated-title"
-            text: "Your Sessions"
+            text: qsTr("Your Sessions")
             font: Theme.headlineLarge
             color: Theme.legible(Theme.sessionBuilder, Theme.sheetColor, true)
         }
@@ -56,7 +56,7 @@ WorkoutPregeneratedFrame {
                 Text {
                     objectName: "workout-pregenerated-empty"
                     width: parent.width
-                    text: "You don’t have any sessions yet!"
+                    text: qsTr("You don’t have any sessions yet!")
                     font: Theme.titleLarge
                     color: Theme.headingColor
                     horizontalAlignment: Text.AlignHCenter
@@ -89,7 +89,7 @@ WorkoutPregeneratedFrame {
             model: root.workouts // qmllint disable unqualified
             reuseItems: true
             Accessible.role: Accessible.List
-            Accessible.name: "Your Sessions"
+            Accessible.name: qsTr("Your Sessions")
 
             header: Item {
                 width: grid.width - 2 * Theme.spacingL // qmllint disable unqualified
@@ -128,7 +128,7 @@ WorkoutPregeneratedFrame {
             model: root.recommended // qmllint disable unqualified
             reuseItems: true
             Accessible.role: Accessible.List
-            Accessible.name: "recommended for you"
+            Accessible.name: qsTr("recommended for you")
 
             // The header settles its height (title font, shadow) after the list has placed its
             // rows, which would leave the list scrolled past its title; until the user moves the
@@ -153,7 +153,7 @@ WorkoutPregeneratedFrame {
 
                 SectionHeading {
                     objectName: "recommended-heading"
-                    heading: "recommended for you"
+                    heading: qsTr("recommended for you")
                 }
             }
 

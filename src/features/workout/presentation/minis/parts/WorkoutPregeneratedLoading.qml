@@ -11,7 +11,7 @@ WorkoutPregeneratedFrame {
     objectName: "workout-pregenerated-loading"
     showFooter: true
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Loading sessions"
+    Accessible.name: qsTr("Loading sessions")
 
     Shimmer {
         id: placeholders

@@ -21,7 +21,7 @@ RoundedContainer {
     tappable: true
     onTapped: root.opened()
     Accessible.name: workoutName
-    Accessible.description: root.minutes + " min. " + root.summary
+    Accessible.description: qsTr("%1 min. %2").arg(root.minutes).arg(root.summary)
 
     Item {
         id: picture
@@ -75,7 +75,7 @@ RoundedContainer {
                 id: length
                 anchors.right: parent.right
                 anchors.verticalCenter: name.verticalCenter
-                text: root.minutes + " min"
+                text: qsTr("%1 min").arg(root.minutes)
                 font: Theme.labelSmall
                 color: Theme.legible(Theme.sessionBuilder, Theme.surfaceColor)
             }

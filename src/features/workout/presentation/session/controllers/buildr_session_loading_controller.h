@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/store/providers.h"
+#include "core/text/module_text.h"
 #include "features/workout/domain/workout.h"
 
 namespace kinora {
@@ -16,7 +17,8 @@ class BuildrSessionLoadingController : public AsyncNotifier<Workout> {
 public:
     static constexpr std::chrono::seconds kMinimumLoading{2};
     /// What the loading screen says for every failure, on both roads.
-    static constexpr const char* kFailureText = "Workout not found with attributes selected";
+    static constexpr const char* kFailureText =
+        KINORA_TR_NOOP("BuildrSessionLoading", "Workout not found with attributes selected");
 
     Task<Workout> build() override;
 };

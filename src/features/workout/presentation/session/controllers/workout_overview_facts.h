@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/record/record.h"
+#include "core/text/module_text.h"
 #include "features/workout/domain/workout.h"
 
 namespace kinora {
@@ -34,7 +35,9 @@ struct WorkoutOverviewFacts {
                   (description, "description"))
 };
 
-/// The overview's texts for `workout`, with `exerciseCount` from totalWorkoutExercisesCount.
-WorkoutOverviewFacts workoutOverviewFacts(const Workout& workout, std::int64_t exerciseCount);
+/// The overview's texts for `workout`, with `exerciseCount` from totalWorkoutExercisesCount, the
+/// module's own words in `translation`'s language.
+WorkoutOverviewFacts workoutOverviewFacts(const Workout& workout, std::int64_t exerciseCount,
+                                          const Translate& translation = untranslated);
 
 }  // namespace kinora

@@ -23,8 +23,8 @@ class AudioPlayerController;
 class WorkoutSessionController : public Notifier<WorkoutSessionState> {
 public:
     /// Texts of the `unavailable` state.
-    static constexpr const char* kNoWorkout = "No workout has been loaded.";
-    static constexpr const char* kNoExercise = "This workout has no exercise to play.";
+    static constexpr const char* kNoWorkout = "No workout has been loaded.";  // not shown
+    static constexpr const char* kNoExercise = "This workout has no exercise to play.";  // not shown
 
     WorkoutSessionState build() override;
 

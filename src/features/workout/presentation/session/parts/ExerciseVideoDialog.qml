@@ -19,7 +19,7 @@ ModalFrame {
         MouseArea {
             anchors.fill: parent
             Accessible.role: Accessible.Button
-            Accessible.name: "Close the video"
+            Accessible.name: qsTr("Close the video")
             Accessible.onPressAction: root.close()
             onClicked: (mouse) => {
                 if (!panel.contains(mapToItem(panel, mouse.x, mouse.y)))
@@ -68,7 +68,7 @@ ModalFrame {
                 anchors.margins: 8
                 icon: "assets/icon_close.svg"
                 size: 32
-                Accessible.name: "Close the video"
+                Accessible.name: qsTr("Close the video")
                 onTapped: root.close()
             }
         }

@@ -54,7 +54,7 @@ RoundedContainer {
         width: 48
         height: 48
         Accessible.role: Accessible.Button
-        Accessible.name: "About " + root.name
+        Accessible.name: qsTr("About %1").arg(root.name)
         Accessible.onPressAction: root.infoTapped()
 
         SvgIcon {

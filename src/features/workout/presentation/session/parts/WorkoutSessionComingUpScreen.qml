@@ -29,8 +29,8 @@ LeadInFrame {
             objectName: "workout-coming-up-title"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "NEXT EXERCISE"
-            font: Theme.labelLarge
+            text: qsTr("Next exercise")
+            font: Theme.allUppercase(Theme.labelLarge)
             color: Theme.legible(Theme.kinoraNavy, Theme.kinoraBeige)
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -27,7 +27,7 @@ LeadInFrame {
                 objectName: "workout-complete-close"
                 anchors.right: parent.right
                 icon: "assets/icon_close.svg"
-                label: "Close"
+                label: qsTr("Close")
                 onTapped: root.closeTapped()
             }
         }
@@ -49,8 +49,8 @@ LeadInFrame {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: root.shown.workoutName.toUpperCase()
-                    font: Theme.labelLarge
+                    text: root.shown.workoutName
+                    font: Theme.allUppercase(Theme.labelLarge)
                     color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -61,7 +61,7 @@ LeadInFrame {
                     objectName: "workout-complete-title"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Complete"
+                    text: qsTr("Complete")
                     font: Theme.headlineLarge
                     color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
                     Accessible.role: Accessible.Heading

@@ -47,7 +47,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.top: parent.top
             icon: "assets/icon_arrow_back.svg"
-            label: "Back"
+            label: qsTr("Back")
             onTapped: {
                 root.goBack()
             }
@@ -59,8 +59,8 @@ Rectangle {
             width: parent.width - 2 * (sideButtons.width + Theme.spacingS)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: root.shown.blockName.toUpperCase()
-            font: Theme.labelLarge
+            text: root.shown.blockName
+            font: Theme.allUppercase(Theme.labelLarge)
             color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -74,14 +74,14 @@ Rectangle {
             CircleIconButton {
                 objectName: "workout-exercise-sound"
                 icon: "assets/icon_sound.svg"
-                label: "Sound settings"
+                label: qsTr("Sound settings")
                 onTapped: root.audioSettingsAsked(root.pauseIfPlaying())
             }
 
             CircleIconButton {
                 objectName: "workout-exercise-info"
                 icon: "assets/icon_info.svg"
-                label: root.showInstructions ? "Hide instructions" : "Instructions"
+                label: root.showInstructions ? qsTr("Hide instructions") : qsTr("Instructions")
                 onTapped: {
                     root.showInstructions = !root.showInstructions
                     root.session.playPauseTimer()

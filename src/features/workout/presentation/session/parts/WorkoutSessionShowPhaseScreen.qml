@@ -19,7 +19,7 @@ LeadInFrame {
 
         LeadInHeader {
             width: parent.width
-            label: "starting in"
+            label: qsTr("starting in")
             seconds: root.shown.seconds
             onBackTapped: root.backTapped()
             onNextTapped: root.nextTapped()
@@ -40,8 +40,8 @@ LeadInFrame {
                     objectName: "workout-phase-number"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.shown.phase.toUpperCase()
-                    font: Theme.headlineLarge
+                    text: root.shown.phase
+                    font: Theme.allUppercase(Theme.headlineLarge)
                     color: Theme.legible(Theme.kinoraNavy, Theme.surfaceColor)
                     Accessible.role: Accessible.Heading
                     Accessible.name: text

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "platform/qt/load_state.h"
+#include "platform/qt/module_text.h"
 
 namespace kinora::qt {
 
@@ -14,7 +15,7 @@ namespace kinora::qt {
 class BuildrSessionLoadingModel : public kinora::qt::LoadingViewModel {
     Q_OBJECT
     QML_ELEMENT
-    KINORA_CONSTANT_PROPERTY(QString, failureText, QString::fromLatin1(kFailureText))
+    KINORA_CONSTANT_PROPERTY(QString, failureText, translated("BuildrSessionLoading", kFailureText))
 
 public:
     using LoadingViewModel::LoadingViewModel;

@@ -4,6 +4,7 @@
 #include "features/workout/presentation/session/controllers/buildr_session_loading_controller.h"
 #include "features/workout/presentation/session/controllers/session_prefetch_controller.h"
 #include "features/workout/presentation/session/controllers/workout_overview_facts.h"
+#include "platform/qt/module_text.h"
 
 namespace kinora::qt {
 
@@ -26,7 +27,9 @@ void BuildrSessionOverviewModel::showFacts() {
     if (!workout_) {
         return;
     }
-    assign(facts_, WorkoutOverviewFactsView::of(workoutOverviewFacts(*workout_, exerciseCount_)),
+    assign(facts_,
+           WorkoutOverviewFactsView::of(
+               workoutOverviewFacts(*workout_, exerciseCount_, moduleTranslation())),
            &BuildrSessionOverviewModel::factsChanged);
     assign(hasWorkout_, true, &BuildrSessionOverviewModel::hasWorkoutChanged);
 }

@@ -1,17 +1,20 @@
 #include "features/workout/presentation/session/qt/workout_session_views.h"
 
+#include <QCoreApplication>
+
 #include "utils/text_helpers.h"
 
 namespace kinora::qt {
 
 namespace {
 QString text(const std::string& value) { return QString::fromStdString(value); }
+QString inLanguage(const char* source) { return QCoreApplication::translate("WorkoutSessionViews", source); }
 }  // namespace
 
 WorkoutPhaseView WorkoutPhaseView::of(const WorkoutSessionState::showPhase& phase) {
     return {
         .seconds = phase.seconds,
-        .phase = QStringLiteral("Phase %1 / %2").arg(phase.currentBlock).arg(phase.totalBlocks),
+        .phase = inLanguage(QT_TRANSLATE_NOOP("WorkoutSessionViews", "Phase %1 / %2")).arg(phase.currentBlock).arg(phase.totalBlocks),
         .blockName = phase.block ? text(toTitleCase(phase.block->blockName)) : QString(),
     };
 }
@@ -20,7 +23,8 @@ WorkoutComingUpView WorkoutComingUpView::of(const WorkoutSessionState::comingUp&
     const ExerciseData& exercise = coming.workoutExercise.exerciseData;
     return {
         .seconds = coming.seconds,
-        .label = coming.workoutExercise.rest < 1 ? QStringLiteral("get ready") : QStringLiteral("take a rest"),
+        .label = coming.workoutExercise.rest < 1 ? inLanguage(QT_TRANSLATE_NOOP("WorkoutSessionViews", "get ready"))
+                                                 : inLanguage(QT_TRANSLATE_NOOP("WorkoutSessionViews", "take a rest")),
         .exerciseName = text(exercise.name),
         .videoUrl = text(exercise.exerciseVideoUrl),
     };
@@ -39,8 +43,10 @@ WorkoutExerciseView WorkoutExerciseView::of(const WorkoutSessionState::showExerc
         .blockName = text(shown.currentBlocName),
         .modality = text(shown.workout.workoutTemplateBody.workoutModality),
         .move = shown.movesToGo == 0
-                    ? QStringLiteral("Last move")
-                    : QStringLiteral("Move %1 of %2").arg(shown.currentNumberExercise).arg(shown.totalExercises),
+                    ? inLanguage(QT_TRANSLATE_NOOP("WorkoutSessionViews", "Last move"))
+                    : inLanguage(QT_TRANSLATE_NOOP("WorkoutSessionViews", "Move %1 of %2"))
+                          .arg(shown.currentNumberExercise)
+                          .arg(shown.totalExercises),
         .firstSlot = shown.currentNumberExercise == 1,
         .instructions = std::move(instructions),
     };
@@ -49,14 +55,19 @@ WorkoutExerciseView WorkoutExerciseView::of(const WorkoutSessionState::showExerc
 WorkoutCompleteView WorkoutCompleteView::of(const WorkoutSessionState::sessionComplete& complete) {
     const WorkoutTemplateBody& body = complete.workout.workoutTemplateBody;
     const auto row = [](const char* icon, const char* title, QString value) {
-        return WorkoutCompleteRow{QString::fromLatin1(icon), QString::fromLatin1(title), std::move(value)};
+        return WorkoutCompleteRow{QString::fromLatin1(icon), inLanguage(title), std::move(value)};
     };
     return {
         .workoutName = text(body.workoutName),
-        .rows = {row("assets/clock_icon.svg", "Time", text(toTotalMinutesFormat(body.workoutDuration) + " min")),
-                 row("assets/stat_icon.svg", "Exercises", QString::number(complete.totalExercises)),
-                 row("assets/icon_body.svg", "Body Area", text(body.workoutAreaOfBody)),
-                 row("assets/type_icon.svg", "Focus", text(body.workoutModality))},
+        .rows = {row("assets/clock_icon.svg", QT_TRANSLATE_NOOP("WorkoutSessionViews", "Time"),
+                     inLanguage(QT_TRANSLATE_NOOP("WorkoutSessionViews", "%1 min"))
+                         .arg(text(toTotalMinutesFormat(body.workoutDuration)))),
+                 row("assets/stat_icon.svg", QT_TRANSLATE_NOOP("WorkoutSessionViews", "Exercises"),
+                     QString::number(complete.totalExercises)),
+                 row("assets/icon_body.svg", QT_TRANSLATE_NOOP("WorkoutSessionViews", "Body Area"),
+                     text(body.workoutAreaOfBody)),
+                 row("assets/type_icon.svg", QT_TRANSLATE_NOOP("WorkoutSessionViews", "Focus"),
+                     text(body.workoutModality))},
     };
 }
 
