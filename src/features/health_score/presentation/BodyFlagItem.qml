@@ -9,6 +9,8 @@ RoundedContainer {
     required property string label
     required property color flagColor
     required property int index
+    /// "red", "yellow", "green" or "": the square's meaning, for a reader who cannot see it.
+    property string flag: ""
 
     objectName: "body-flag"
     radius: Theme.smallRadius
@@ -17,6 +19,8 @@ RoundedContainer {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label
+    Accessible.description: flag === "red" ? qsTr("Red flag") : flag === "yellow" ? qsTr("Yellow flag")
+                            : flag === "green" ? qsTr("Green flag") : ""
 
     Text {
         id: labelText

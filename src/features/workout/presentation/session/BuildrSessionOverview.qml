@@ -119,6 +119,9 @@ Rectangle {
                         Layout.fillHeight: true
                         Layout.minimumHeight: fact.implicitHeight + 32
                         radius: Theme.smallRadius
+                        // One text to a reader, not a panel around a label.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: fact.accessibleText
 
                         IconLabel {
                             id: fact
@@ -131,6 +134,7 @@ Rectangle {
                             // The icon says which fact it is; a reader hears it said.
                             accessibleText: factCard.modelData.what + ": " + factCard.modelData.text
                             iconSize: Theme.iconSizeM
+                            Accessible.ignored: true
                         }
                     }
                 }
