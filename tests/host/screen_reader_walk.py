@@ -402,6 +402,7 @@ def problems(nodes, shown):
     found += order_problems(readable, said)
 
     found += same_name_problems(reachable, shown)
+    found += repeated_name_problems(reachable)
 
     if shown["greyed"] is None:
         found.append("the host could not tell which controls are drawn greyed")
@@ -413,6 +414,15 @@ def problems(nodes, shown):
 
 
 BACK_ARROW = "custom-back-button"
+
+
+def repeated_name_problems(reachable):
+    """A text read and then read again at once as the name of the control after it."""
+    named = [n for n in reachable if n["name"].strip()]
+    return [f'"{text["name"]}" is read twice: a {text["role"]} and then a {control["role"]} of that name'
+            for text, control in zip(named, named[1:])
+            if text["role"] in TEXT_ROLES and control["role"] in CONTROL_ROLES
+            and folded(text["name"]) == folded(control["name"])]
 
 
 def same_name_problems(reachable, shown):
