@@ -117,6 +117,7 @@ QJsonObject screenInventory(QQuickWindow& window) {
     std::vector<ShownText> texts;
     QJsonArray greyed;
     std::vector<const QQuickItem*> greyedControls;
+    QJsonArray controls;
     bool modal = false;
     std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         if (!item->isVisible() || item->opacity() <= 0) {
@@ -130,6 +131,10 @@ QJsonObject screenInventory(QQuickWindow& window) {
             if (!text.isEmpty()) {
                 texts.push_back({text, item->mapToScene(QPointF(0, 0)), insidePopup(item)});
             }
+        }
+        if (const QString name = accessibleNameOf(*item); !name.isEmpty() && !isText(*item) &&
+                                                          shownOnScreen(*item, window)) {
+            controls.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("kind"), item->objectName()}});
         }
         if (grey && item->inherits("QQuickRectangle") && item->property("color").value<QColor>() == *grey &&
             shownOnScreen(*item, window)) {
@@ -159,6 +164,7 @@ QJsonObject screenInventory(QQuickWindow& window) {
     }
     return QJsonObject{{QStringLiteral("texts"), textList},
                        {QStringLiteral("greyed"), grey ? QJsonValue(greyed) : QJsonValue()},
+                       {QStringLiteral("controls"), controls},
                        {QStringLiteral("modal"), modal}};
 }
 

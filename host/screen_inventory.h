@@ -13,6 +13,8 @@ namespace kinora::host {
 ///   "greyed":  the accessible names of the controls drawn in the theme's disabled grey, with
 ///              whether the item is enabled ({"name", "enabled"}); null when the theme could not
 ///              be read;
+///   "controls": every named item on screen other than a text, as {"name", "kind"}, its kind the
+///              item's objectName (what sort of control it is: "custom-back-button");
 ///   "modal":   whether a modal popup (a dialog or a sheet) is open.
 QJsonObject screenInventory(QQuickWindow& window);
 

@@ -110,6 +110,13 @@
     </message>
 </context>
 <context>
+    <name>AssessmentTypeMultipleChoice</name>
+    <message>
+        <source>Video of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AssessmentTypeSlider</name>
     <message>
         <source>Position in the video</source>
@@ -174,6 +181,21 @@
     </message>
 </context>
 <context>
+    <name>BodyFlagItem</name>
+    <message>
+        <source>Red flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BuildrSessionLoading</name>
     <message>
         <source>building your session</source>
@@ -230,10 +252,6 @@
     <name>CustomBackButton</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

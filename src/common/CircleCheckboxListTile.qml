@@ -54,6 +54,7 @@ Item {
 
             Accessible.role: Accessible.CheckBox
             Accessible.name: root.title
+            Accessible.description: root.subtitle
             Accessible.checkable: true
             Accessible.checked: root.value
             Accessible.onToggleAction: root.toggle()
@@ -79,6 +80,8 @@ Item {
                     anchors.centerIn: parent
                     visible: root.value
                     text: "\u2713"
+                    // The box reads as checked; the mark is its drawing.
+                    Accessible.ignored: true
                     color: Theme.onPrimaryColor
                     font.pixelSize: 16
                     font.bold: true

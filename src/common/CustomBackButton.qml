@@ -2,7 +2,8 @@ import QtQuick
 import Kinora
 
 // The round back button. Whether it pops the page or leaves the module is decided once, when the
-// button is built: on the first page of the module it leaves.
+// button is built: on the first page of the module it leaves. Either way it reads "Back", as its
+// arrow shows and as a phone's back does; "Close" is the cross's name.
 CircleIconButton {
     id: root
 
@@ -10,7 +11,7 @@ CircleIconButton {
     property bool popsPage: false
 
     objectName: "custom-back-button"
-    label: popsPage ? qsTr("Back") : qsTr("Close")
+    label: qsTr("Back")
     icon: "assets/icon_arrow_back.svg"
     size: Theme.iconSizeL
     inset: 0

@@ -8,7 +8,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 32)
+        width: Math.min(implicitWidth, parent.width - 2 * Theme.spacingL)
         text: qsTr("apiKey & userId params are required")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -16,8 +16,9 @@ Item {
     property Component content: null
     readonly property bool expanded: controller ? controller.expanded : false
     readonly property real radius: Theme.mediumRadius
-    /// What the header is called for assistive technology.
+    /// What the header is called for assistive technology, and what more it shows (a summary).
     property string headerName: ""
+    property string headerDescription: ""
 
     signal tapped()
 
@@ -49,6 +50,7 @@ Item {
 
             Accessible.role: Accessible.Button
             Accessible.name: root.headerName !== "" ? root.headerName : qsTr("Tile %1").arg(root.index + 1)
+            Accessible.description: root.headerDescription
             Accessible.onPressAction: root.headerTapped()
             ReaderState.disabled: !root.tileEnabled
             ReaderState.expandable: true

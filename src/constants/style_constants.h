@@ -49,6 +49,9 @@ struct IconSizes {
 /// Sizes that belong to one kind of view, at the default text styles. A box that holds text is
 /// at least this high and grows with its text under a larger style.
 struct ViewSizes {
+    /// The margin on either side of a page's content, between the screen's edges and its rows
+    /// (the dashboard and the ready-made workouts keep to `Spacing::l` instead).
+    static constexpr double pageMargin = 24;
     /// The module's raised and flat buttons.
     static constexpr double buttonWidth = 300;
     static constexpr double buttonHeight = 50;
@@ -106,6 +109,31 @@ struct ViewSizes {
     static constexpr double placeholderTitleBar = 24;
     /// A top bar's icon button: the square it takes.
     static constexpr double topBarButton = 48;
+    /// The white logo in the directory's top bar: this high, as wide as its picture's 74 : 20.
+    static constexpr double directoryLogoHeight = 16;
+    static constexpr double directoryLogoWidth = directoryLogoHeight * 74 / 20;
+    /// A dashboard tile: the round icon, and the room above and below the taller of the icon and
+    /// the texts.
+    static constexpr double dashboardTileIcon = 48;
+    static constexpr double dashboardTilePadding = Spacing::xl;
+    /// An assessment of the list: the room around its thumbnail, texts and mark.
+    static constexpr double assessmentItemPadding = Spacing::m;
+    /// The assessment input's tab above its sheet: the room beside and above its name, and the
+    /// narrowest it gets.
+    static constexpr double confirmTabHorizontalPadding = 20;
+    static constexpr double confirmTabVerticalPadding = 10;
+    static constexpr double confirmTabMinWidth = 120;
+    /// The alert after a failed submission: at least this far from either edge of the screen,
+    /// and no wider than `alertMaxWidth`.
+    static constexpr double alertMargin = 40;
+    static constexpr double alertMaxWidth = 320;
+    /// A body segment's row on the health score: the flag's square, and the room above and below
+    /// the taller of it and the label.
+    static constexpr double flagSquare = 26;
+    static constexpr double flagRowPadding = Spacing::l;
+    /// The session builder's loading view: the placeholder of its title.
+    static constexpr double builderTitlePlaceholderWidth = 240;
+    static constexpr double builderTitlePlaceholderHeight = 34;
 };
 
 /// The fixed colours that the views share (the host's palette has no say in these).

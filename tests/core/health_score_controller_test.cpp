@@ -167,17 +167,19 @@ TEST_F(HealthScoreControllerTest, AnotherUserLoadsAgainWithTheLoadingViewAndRepl
     EXPECT_EQ(value().value().userBodyFlags, shortList) << "the short list of the new load, not of the first";
 }
 
-TEST(FlagColorTest, OnlyTheExactStatusTextsHaveTheirColour) {
+TEST(FlagColorTest, OnlyTheExactStatusTextsHaveTheirColourAndName) {
     const struct {
         const char* status;
         Argb color;
+        const char* kind;
     } cases[] = {
-        {"RED", 0xFFF05449},  {"YELLOW", 0xFFF1E643}, {"GREEN", 0xFF38BFA7},
-        {"Red", 0xFF000000},  {"green", 0xFF000000},  {"GREEN ", 0xFF000000},
-        {"", 0xFF000000},     {"BLUE", 0xFF000000},
+        {"RED", 0xFFF05449, "red"},  {"YELLOW", 0xFFF1E643, "yellow"}, {"GREEN", 0xFF38BFA7, "green"},
+        {"Red", 0xFF000000, ""},     {"green", 0xFF000000, ""},        {"GREEN ", 0xFF000000, ""},
+        {"", 0xFF000000, ""},        {"BLUE", 0xFF000000, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(flagColor(c.status), c.color) << '"' << c.status << '"';
+        EXPECT_EQ(flagKind(c.status), c.kind) << '"' << c.status << '"';
     }
 }
 

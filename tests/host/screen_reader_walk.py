@@ -9,10 +9,14 @@ client then walks the accessible tree over AT-SPI, prints it and holds it agains
 - a showing control, heading, dialog or picture without a name;
 - a text on screen that is in no name or description of the tree;
 - a text read twice (a label inside a control of the same name);
+- an unnamed panel around a single text (one thing on screen, met twice by a reader), or a text
+  read as a panel (a named panel with nothing inside);
 - while a dialog or sheet is open, anything behind it that a reader can reach;
 - a control drawn greyed that the tree reports enabled;
 - a text or heading that takes focus (a focusable state or a SetFocus action);
 - texts read in another order than a sighted person reads them, top to bottom;
+- two controls of one role and name that are different controls (a back arrow and a close cross
+  both read "Close"), or a back arrow not read "Back";
 - a control read without the state it shows (an answer open and chosen, an assessment done);
 - a change a sighted user sees without moving (an error view, a countdown starting, a finished
   submission) that no alert announced as it showed (the AT-SPI event
@@ -22,7 +26,7 @@ It moves on from screen to screen by AT-SPI actions alone, as a reader's user do
 
     screen_reader_walk.py HOST BACKEND [TREE_DIR]
 
-KINORA_READER_START_PAGE=<page> walks only the screens from that start page.
+KINORA_READER_START_PAGE=<page>[,<page>…] walks only the screens from those start pages.
 Exits 77 (skipped) where no session bus can start. Every wait is bounded, and so is the whole run.
 """
 
@@ -40,6 +44,7 @@ SKIP = 77
 RUN_LIMIT_S = 420
 STEP_LIMIT_S = 60
 CALL_TIMEOUT_MS = 5000
+PRESSES_LIMIT = 80
 
 CONTROL_ROLES = {
     "push button", "toggle button", "check box", "radio button", "slider", "spin button", "link",
@@ -278,6 +283,23 @@ class Reader:
             return None
         entry = wait_for(control, STEP_LIMIT_S, f'no showing control "{name}" offers {action}')
         entry["node"].get_action_iface().do_action(entry["actions"].index(action))
+        return entry["node"]
+
+    def gone(self, node):
+        try:
+            return "showing" not in self.states(node)
+        except self.glib.Error:
+            return True
+
+    def press_until(self, app, name, until, action="Press"):
+        """Presses the control called `name` until a node called `until` shows, each press once
+        the view it was pressed on has gone."""
+        for _ in range(PRESSES_LIMIT):
+            if any(folded(n["name"]) == folded(until) for n in showing(self.tree(app))):
+                return
+            pressed = self.press(app, name, action)
+            wait_for(lambda: self.gone(pressed), STEP_LIMIT_S, f'"{name}" stayed after it was pressed', poll_s=0.02)
+        raise Failure(f'"{until}" did not show after {PRESSES_LIMIT} presses of "{name}"')
 
 
 def showing(nodes):
@@ -347,6 +369,15 @@ def problems(nodes, shown):
                 and named_above["role"] not in ("frame", "application"):
             found.append(f'"{n["name"]}" is read twice: a label inside a {named_above["role"]} of that name')
 
+    for i, n in enumerate(nodes):
+        inner = [c for c in visible if c["path"] and c["path"][-1] == i]
+        if "showing" in n["states"] and n["role"] == "panel" and not n["name"].strip() \
+                and len(inner) == 1 and inner[0]["role"] == "label":
+            found.append(f'the text "{inner[0]["name"]}" is read inside an unnamed panel of its own')
+        if "showing" in n["states"] and n["role"] == "panel" and n["name"].strip() \
+                and not any(c["path"] and c["path"][-1] == i for c in nodes):
+            found.append(f'the text "{n["name"]}" is read as a panel')
+
     dialogs = [i for i, n in enumerate(nodes) if "showing" in n["states"] and n["role"] in ("dialog", "alert")]
     reachable = visible
     if shown["modal"]:
@@ -370,12 +401,50 @@ def problems(nodes, shown):
             found.append(f'the text "{text["text"]}" is not in the tree')
     found += order_problems(readable, said)
 
+    found += same_name_problems(reachable, shown)
+    found += repeated_name_problems(reachable)
+
     if shown["greyed"] is None:
         found.append("the host could not tell which controls are drawn greyed")
     for grey in shown["greyed"] or []:
         matches = [n for n in reachable if folded(n["name"]) == folded(grey["name"])]
         if any("enabled" in n["states"] for n in matches):
             found.append(f'"{grey["name"]}" looks disabled but is reported enabled')
+    return found
+
+
+BACK_ARROW = "custom-back-button"
+
+
+def repeated_name_problems(reachable):
+    """A text read and then read again at once as the name of the control after it."""
+    named = [n for n in reachable if n["name"].strip()]
+    return [f'"{text["name"]}" is read twice: a {text["role"]} and then a {control["role"]} of that name'
+            for text, control in zip(named, named[1:])
+            if text["role"] in TEXT_ROLES and control["role"] in CONTROL_ROLES
+            and folded(text["name"]) == folded(control["name"])]
+
+
+def same_name_problems(reachable, shown):
+    """Controls a reader cannot tell apart though they do different things, and a misnamed back arrow.
+
+    The host names each control's kind (its objectName); two controls of one role and name are
+    one thing said twice only when they are of one kind (the rows of a list)."""
+    found = []
+    kinds = {}
+    for control in shown.get("controls", []):
+        kinds.setdefault(folded(control["name"]), set()).add(control["kind"])
+        if control["kind"] == BACK_ARROW and folded(control["name"]) != "back":
+            found.append(f'the back arrow is read "{control["name"]}", not "Back"')
+    counted = {}
+    for n in reachable:
+        if n["role"] in CONTROL_ROLES and n["name"].strip():
+            key = (n["role"], folded(n["name"]))
+            counted[key] = counted.get(key, 0) + 1
+    for (role, name), count in counted.items():
+        if count > 1 and len(kinds.get(name, ())) > 1:
+            found.append(f'{count} controls are read {role} "{name}" but are different controls '
+                         f'({", ".join(sorted(kinds[name]))})')
     return found
 
 
@@ -430,8 +499,8 @@ class Visit:
 
 # Each walk: the host's start page and, per screen, how the tour knows it is there (a see: step),
 # the screen's name, the actions a reader's user then takes (the name of a control and its
-# action) to reach the next one, and the states that named nodes must be read with there (a
-# state after "!" must be absent).
+# action, and with a third name: pressed again until a node of that name shows) to reach the next
+# one, and the states that named nodes must be read with there (a state after "!" must be absent).
 WALKS = [
     ("assessments", [
         ("see:~0/10 complete", "assessments-list", [("Toe Touch", "Press")]),
@@ -447,20 +516,40 @@ WALKS = [
     ("directory", [
         ("see:directory-assessments", "directory", []),
     ]),
+    # A ready-made workout played to its end: the lead-in, a move's coming-up and exercise views,
+    # the leave dialog (staying), then "Next" through every move to the complete view.
     ("minis", [
         ("see:~Lower Body Strength", "ready-made-workouts", [("Lower Body Strength", "Press")]),
         ("see:~GET STARTED", "workout-overview", [("GET STARTED", "Press")]),
         ("see:~Starting in", "workout-player", [("Next", "Press")], {"announced:starting in 5": ()}),
-        ("see:~Ankle Rock", "workout-player-exercise", [], {"Video of Ankle Rock": ()}),
+        ("see:~Ankle Rock", "workout-coming-up", [("Next", "Press")], {"Video of Ankle Rock": ()}),
+        ("see:workout-exercise-view", "workout-exercise", [("Back", "Press")], {"Video of Ankle Rock": ()}),
+        ("see:leave-dialog-title", "leave-dialog", [("Stay and finish", "Press"), ("Next", "Press", "Complete")]),
+        ("see:workout-complete-view", "workout-complete", []),
     ]),
     ("movement-health-dashboard", [
-        ("see:dashboard-title", "dashboard", []),
+        ("see:dashboard-title", "dashboard", [("kinora Health Score", "Press")]),
+        ("see:health-score-screen", "health-score", [], {"Lower Back": ("description:Red flag",)}),
     ]),
+    # The prescription player: the tapped exercise plays at once; its instructions open, the sound
+    # settings over it, then the lead-in of the next exercise.
     ("prescriptions", [
-        ("see:~Prescriptions", "prescriptions", []),
+        ("see:~Prescriptions", "prescriptions", [("Child's Pose Reach", "Press")]),
+        ("see:prescribed-exercise-info", "prescription-exercise", [("Instructions", "Press")],
+         {"Video of Child's Pose Reach": ()}),
+        ("see:~Hide instructions", "prescription-instructions", [("Sound settings", "Press")]),
+        ("see:audio-settings-dialog-card", "prescription-audio-settings",
+         [("CONFIRM", "Press"), ("Hide instructions", "Press"), ("Next", "Press")]),
+        ("see:prescribed-exercise-preview", "prescription-preview", []),
     ]),
+    # The builder's tiles open in order: only the first at first, the second once it is answered.
     ("workout", [
-        ("see:buildr-session-input", "session-builder", []),
+        ("see:buildr-session-input", "session-builder", [("Time", "Press")],
+         {"Time": ("enabled", "expandable", "!expanded"), "Equipment": ("!enabled",), "BUILD SESSION": ("!enabled",)}),
+        ("see:answer-button", "session-builder-open", [("20 min", "Toggle")],
+         {"Time": ("expanded",), "20 min": ("!checked",)}),
+        ("see:question-tile-summary=20 min", "session-builder-answered", [],
+         {"Time": ("expanded",), "20 min": ("checked",), "Equipment": ("enabled",), "Body Area": ("!enabled",)}),
     ]),
     # No backend answers: the error view, announced as it comes.
     ("assessments", [
@@ -526,8 +615,11 @@ def walk(session, children, reader, host_exe, tree_dir, start_page, screens, opt
         found += [f"{name}: {problem}" for problem in state_problems(nodes, expected[0] if expected else {})]
         reader.pump()
         found += [f"{name}: {problem}" for problem in announcement_problems(reader.announced, expected[0] if expected else {})]
-        for control, action in actions:
-            reader.press(app, control, action)
+        for control, action, *until in actions:
+            if until:
+                reader.press_until(app, control, until[0], action)
+            else:
+                reader.press(app, control, action)
         visit.release(name)
     visit.finish()
     return found
@@ -558,7 +650,7 @@ def main():
         found = []
         only = os.environ.get("KINORA_READER_START_PAGE")  # one walk, while fixing its screens
         for start_page, screens, *options in WALKS:
-            if only and start_page != only:
+            if only and start_page not in only.split(","):
                 continue
             found += walk(session, children, reader, host_exe, tree_dir, start_page, screens, options[0] if options else {})
         for problem in found:

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -410,6 +414,18 @@ TEST_F(QtFileCacheTest, PartFilesThatNoDownloadWritesAreRemovedWhenTheCacheOpens
     EXPECT_TRUE(processUntil([&] { return !QFileInfo::exists(another); }));
     EXPECT_TRUE(QFileInfo::exists(inProgress.path()));
 }
+
+#ifdef Q_OS_UNIX
+TEST_F(QtFileCacheTest, APartFileThatAnotherCleanerIsLookingAtIsStillRemoved) {
+    const QString orphan = dir.path() + QStringLiteral("/looked-at.part");
+    // As the cleaner of another cache of the folder holds it, between its lock and its delete.
+    QFile other(orphan);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    ASSERT_EQ(::flock(other.handle(), LOCK_SH | LOCK_NB), 0);
+    removeOrphanParts(dir.path());
+    EXPECT_FALSE(QFileInfo::exists(orphan));
+}
+#endif
 
 }  // namespace
 }  // namespace kinora::qt

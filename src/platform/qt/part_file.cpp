@@ -7,6 +7,7 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,7 +19,22 @@ namespace kinora::qt {
 namespace {
 
 #ifdef Q_OS_UNIX
-bool lockExclusively(int descriptor) { return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0; }
+/// `flock` that goes on when a signal interrupts it.
+bool lock(int descriptor, int operation) {
+    int result = 0;
+    do {
+        result = ::flock(descriptor, operation);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+/// True when `path` still names the file open as `descriptor`.
+bool namesFile(const char* path, int descriptor) {
+    struct stat named {};
+    struct stat held {};
+    return ::stat(path, &named) == 0 && ::fstat(descriptor, &held) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino;
+}
 #endif
 
 }  // namespace
@@ -28,15 +44,16 @@ PartFile::PartFile(QString path) : file_(std::move(path)) {}
 PartFile::~PartFile() { file_.close(); }
 
 bool PartFile::open() {
-    // A cleaner that opened the new file before it was locked may have deleted it: then the
-    // lock holds a file without a name, and a second try makes a new one.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // A cleaner may lock the new file before this does: it holds its lock only to delete the
+    // file, so this waits for it rather than failing. Then the lock may hold a file without a
+    // name, and another try makes a new one.
+    for (int attempt = 0; attempt < 4; ++attempt) {
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             return false;
         }
 #ifdef Q_OS_UNIX
         struct stat status {};
-        if (!lockExclusively(file_.handle()) || ::fstat(file_.handle(), &status) != 0) {
+        if (!lock(file_.handle(), LOCK_EX) || ::fstat(file_.handle(), &status) != 0) {
             file_.close();
             return false;
         }
@@ -67,7 +84,9 @@ void removeOrphanParts(const QString& directory) {
         if (descriptor < 0) {
             continue;  // renamed or removed meanwhile
         }
-        if (lockExclusively(descriptor)) {
+        // A shared lock: cleaners of other caches of the folder do not turn this one away, while
+        // an open PartFile does. The name may meanwhile be that of a new file, which stays.
+        if (lock(descriptor, LOCK_SH | LOCK_NB) && namesFile(path.constData(), descriptor)) {
             ::unlink(path.constData());
         }
         ::close(descriptor);

@@ -176,6 +176,29 @@ class ThemeModel : public kinora::qt::ViewModel {
     KINORA_CONSTANT_PROPERTY(qreal, placeholderTitleBar, ViewSizes::placeholderTitleBar)
     /// A top bar's icon button (48).
     KINORA_CONSTANT_PROPERTY(qreal, topBarButtonSize, ViewSizes::topBarButton)
+    /// The margin on either side of a page's content (24).
+    KINORA_CONSTANT_PROPERTY(qreal, pageMargin, ViewSizes::pageMargin)
+    /// The directory's logo: 16 high, 59.2 wide.
+    KINORA_CONSTANT_PROPERTY(QSizeF, directoryLogoSize,
+                             QSizeF(ViewSizes::directoryLogoWidth, ViewSizes::directoryLogoHeight))
+    /// A dashboard tile: the round icon (48), 24 above and below its content.
+    KINORA_CONSTANT_PROPERTY(qreal, dashboardTileIconSize, ViewSizes::dashboardTileIcon)
+    KINORA_CONSTANT_PROPERTY(qreal, dashboardTilePadding, ViewSizes::dashboardTilePadding)
+    /// An assessment of the list: 12 around its parts.
+    KINORA_CONSTANT_PROPERTY(qreal, assessmentItemPadding, ViewSizes::assessmentItemPadding)
+    /// The assessment input's tab: 20 beside and 10 above and below its name, at least 120 wide.
+    KINORA_CONSTANT_PROPERTY(qreal, confirmTabHorizontalPadding, ViewSizes::confirmTabHorizontalPadding)
+    KINORA_CONSTANT_PROPERTY(qreal, confirmTabVerticalPadding, ViewSizes::confirmTabVerticalPadding)
+    KINORA_CONSTANT_PROPERTY(qreal, confirmTabMinWidth, ViewSizes::confirmTabMinWidth)
+    /// The failed submission's alert: 40 from the screen's edges, at most 320 wide.
+    KINORA_CONSTANT_PROPERTY(qreal, alertMargin, ViewSizes::alertMargin)
+    KINORA_CONSTANT_PROPERTY(qreal, alertMaxWidth, ViewSizes::alertMaxWidth)
+    /// A body segment's row: the flag's square (26), 16 above and below.
+    KINORA_CONSTANT_PROPERTY(qreal, flagSquareSize, ViewSizes::flagSquare)
+    KINORA_CONSTANT_PROPERTY(qreal, flagRowPadding, ViewSizes::flagRowPadding)
+    /// The session builder's loading title placeholder (240 x 34).
+    KINORA_CONSTANT_PROPERTY(QSizeF, builderTitlePlaceholderSize,
+                             QSizeF(ViewSizes::builderTitlePlaceholderWidth, ViewSizes::builderTitlePlaceholderHeight))
 
 public:
     static ThemeModel* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);

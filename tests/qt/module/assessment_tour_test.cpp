@@ -39,7 +39,7 @@ const char* const kOneAssessmentByLabel =
     "see:~0/10 complete,tap:~Toe Touch,see:~Assessment,tap:~Input score,"
     "see:~Open the answer that matches your reach to compare it with the picture.,"
     "tap:~Mid-shin,tap:~Confirm,see:~Complete,tap:~See all,"
-    "see:~1/10 complete,tap:~Close";
+    "see:~1/10 complete,tap:~Back";
 
 class AssessmentTour : public DemoHostOverStdio {
 #ifdef KINORA_BACKEND_EXE

@@ -40,7 +40,7 @@ const char* const kStartAReadyMadeWorkout =
     "see:~GET STARTED,tap:~GET STARTED,"
     "see:~Starting in,tap:~Back,"
     "see:~GET STARTED,tap:~Back,"
-    "see:~Your Sessions,tap:~Close";
+    "see:~Your Sessions,tap:~Back";
 
 // The sample backend builds "Lower Body Strength" as 21 exercises in three phases: Warm-up (3),
 // Strength Circuit (4 exercises, 4 rounds) and Cool-down (2); the first, "Ankle Rock", lasts 30 s.

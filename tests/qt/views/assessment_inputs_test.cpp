@@ -289,6 +289,8 @@ TEST_F(AssessmentInputsTest, MultipleChoiceKeepsTheChosenButtonAndForgetsItAfter
     EXPECT_DOUBLE_EQ(buttons[0]->height(), 80);
     EXPECT_DOUBLE_EQ(buttons[1]->x() - buttons[0]->x() - buttons[0]->width(), 8);
     EXPECT_DOUBLE_EQ(buttons[2]->y() - buttons[0]->y(), 96) << "two per row, 16 between rows";
+    EXPECT_EQ(property(view.find(QStringLiteral("multiple-choice-video")), "accessibleName").toString(),
+              QStringLiteral("Video of Squat"));
 
     auto chosenButtons = [&] {
         std::vector<bool> flags;

@@ -281,6 +281,7 @@ TEST(PageColours, ADisabledBarButtonIsKinoraBlackAtThirtyPercentWithWhiteText) {
         EXPECT_NEAR(drawn.green(), overWhite(qGreen(p.kinoraBlack)), 2) << drawn.name().toStdString();
         EXPECT_NEAR(drawn.blue(), overWhite(qBlue(p.kinoraBlack)), 2) << drawn.name().toStdString();
         EXPECT_EQ(property(screen.shown("build-session-label"), "color").value<QColor>(), QColor(Qt::white));
+        EXPECT_EQ(textOf(screen.shown("build-session-label")), QStringLiteral("BUILD SESSION"));
     }
 }
 

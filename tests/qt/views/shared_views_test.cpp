@@ -187,6 +187,8 @@ TEST_F(NavigationViews, BackButtonPopsOnADeeperPageAndLeavesTheModuleOnTheFirst)
         ASSERT_NE(load(QStringLiteral("import Kinora\nCustomBackButton {}"), deeperPage), nullptr);
         QQuickItem* button = view->find(QStringLiteral("custom-back-button"));
         EXPECT_DOUBLE_EQ(button->width(), 35);
+        // Read as its arrow shows, wherever it leads: "Close" is the cross beside it.
+        EXPECT_EQ(property(button, "label").toString(), QStringLiteral("Back")) << "deeper page " << deeperPage;
         view->tap(button);
         EXPECT_EQ(router()->pages().size(), 1U) << "deeper page " << deeperPage;
         EXPECT_EQ(navigator->closeRequests, deeperPage ? 0 : 1) << "deeper page " << deeperPage;

@@ -3,17 +3,21 @@
 // Whether the texts on screen fit: a text is cut when its laid-out lines need more room than its
 // box, when it is elided or stopped at a line count without being allowed to, when its box
 // reaches outside the panel or clipped box it sits in, or when it lies across the top edge of a
-// page's sheet; two texts collide when what they draw overlaps, or when a text runs under a back
+// page's sheet, or when it breaks a word that would fit a line of the screen; two texts collide when what they draw overlaps, or when a text runs under a back
 // or close button. A scroller shows its start until someone scrolls it, and a picture or video
 // box keeps its size when something beside it opens.
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSizeF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTextOption>
 
 #include <functional>
 #include <vector>
@@ -102,6 +106,28 @@ inline QString describe(QQuickItem* item) {
     return name + QStringLiteral(" \"") + property(item, "text").toString().left(40) + QStringLiteral("\"");
 }
 
+/// The widest word a wrapping text shows, measured in its font, when it is wider than the text's
+/// box: a text that may wrap anywhere then breaks the word inside itself ("Overhea / d"). A word
+/// wider than `contentWidth`, the screen's own width for content, cannot fit anywhere and is not
+/// counted.
+inline qreal brokenWordWidth(QQuickItem* text, qreal contentWidth) {
+    constexpr qreal kSlack = 0.5;
+    const int wrap = property(text, "wrapMode").toInt();
+    if (wrap != QTextOption::WrapAnywhere && wrap != QTextOption::WrapAtWordBoundaryOrAnywhere) {
+        return 0;
+    }
+    const QFontMetricsF metrics(property(text, "font").value<QFont>());
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    qreal widest = 0;
+    for (const QString& word : property(text, "text").toString().split(spaces, Qt::SkipEmptyParts)) {
+        const qreal width = metrics.horizontalAdvance(word);
+        if (width > text->width() + kSlack && width <= contentWidth) {
+            widest = std::max(widest, width);
+        }
+    }
+    return widest;
+}
+
 /// Every shown text under `root` that is cut, with why; `mayElide` names the texts that are
 /// meant to end in an ellipsis when they do not fit one line.
 inline QStringList cutTexts(QQuickItem* root, const QSet<QString>& mayElide) {
@@ -119,6 +145,9 @@ inline QStringList cutTexts(QQuickItem* root, const QSet<QString>& mayElide) {
         if (property(text, "contentHeight").toReal() > text->height() + kSlack) {
             cut << describe(text) +
                        QStringLiteral(": %1 high in %2").arg(property(text, "contentHeight").toReal()).arg(text->height());
+        }
+        if (const qreal word = brokenWordWidth(text, root->width() - 2 * ViewSizes::pageMargin); word > 0) {
+            cut << describe(text) + QStringLiteral(": a word %1 wide broken in %2").arg(word).arg(text->width());
         }
         if (QQuickItem* panel = panelAround(text)) {
             const QRectF drawn = drawnRect(text);

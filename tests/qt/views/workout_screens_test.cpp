@@ -386,6 +386,7 @@ TEST_F(WorkoutScreens, OverviewShowsTheFactsAndExercisesAndCountsEveryStart) {
                                   QStringLiteral("None")}));
     EXPECT_EQ(texts("overview-block-name"), (QStringList{QStringLiteral("WARM-UP"), QStringLiteral("MAIN CIRCUIT")}));
     EXPECT_EQ(texts("list-item-exercise-name").size(), 7);
+    EXPECT_EQ(texts("get-started-label"), QStringList{QStringLiteral("GET STARTED")});
 
     EXPECT_EQ(view.find(QStringLiteral("buildr-session-overview"))->findChild<QObject*>(QStringLiteral("exercise-video-dialog")),
               nullptr)

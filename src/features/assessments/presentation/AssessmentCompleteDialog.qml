@@ -33,7 +33,7 @@ ModalFrame {
         Item {
             id: column
             anchors.centerIn: parent
-            width: parent.width - 48
+            width: parent.width - 2 * Theme.pageMargin
             height: secondaryButton.y + secondaryButton.height
 
             RoundedContainer {
@@ -109,7 +109,8 @@ ModalFrame {
                     color: Theme.surfaceColor
 
                     // The whole video, fitted inside an even white frame, its corners rounded
-                    // like the card's.
+                    // like the card's. Unnamed, so not read: the card above names the assessment
+                    // and the heading says it is complete.
                     CachedVideoPlayerView {
                         anchors.fill: parent
                         anchors.margins: Theme.spacingS

@@ -31,8 +31,8 @@ Item {
         anchors.fill: parent
 
         header: Rectangle {
-            width: Math.min(frame.headerMaxWidth, Math.max(tabText.implicitWidth + 40, 120))
-            height: tabText.implicitHeight + 20
+            width: Math.min(frame.headerMaxWidth, Math.max(tabText.implicitWidth + 2 * Theme.confirmTabHorizontalPadding, Theme.confirmTabMinWidth))
+            height: tabText.implicitHeight + 2 * Theme.confirmTabVerticalPadding
             radius: Theme.smallRadius
             color: Theme.surfaceColor
 
@@ -46,7 +46,7 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, frame.headerMaxWidth - 40)
+                width: Math.min(implicitWidth, frame.headerMaxWidth - 2 * Theme.confirmTabHorizontalPadding)
                 text: model.label
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -57,8 +57,8 @@ Item {
 
         Column {
             id: texts
-            x: 24
-            width: parent.width - 48
+            x: Theme.pageMargin
+            width: parent.width - 2 * Theme.pageMargin
             spacing: Theme.spacingM
 
             AssessmentQuestion {

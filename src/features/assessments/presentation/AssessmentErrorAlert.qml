@@ -33,7 +33,7 @@ ModalFrame {
         Item {
             id: card
             anchors.centerIn: parent
-            width: Math.min(parent.width - 80, 320)
+            width: Math.min(parent.width - 2 * Theme.alertMargin, Theme.alertMaxWidth)
             height: alert.implicitHeight + 2 * Theme.spacingXL
 
             Rectangle {

@@ -14,7 +14,7 @@ RoundedContainer {
     objectName: "assessment-item"
     color: Theme.kinoraBeige
     radius: Theme.smallRadius
-    implicitHeight: thumbnailPart.width > 0 ? Math.max(thumbnailPart.width, texts.implicitHeight) + 24 : 100
+    implicitHeight: thumbnailPart.width > 0 ? Math.max(thumbnailPart.width, texts.implicitHeight) + 2 * Theme.assessmentItemPadding : 100
     Accessible.name: label
     // The tick of an answered assessment is read before its description.
     Accessible.description: hasUserData ? qsTr("Completed. %1").arg(description) : description
@@ -24,14 +24,14 @@ RoundedContainer {
 
         readonly property real unit: width / 6
 
-        x: 12
-        y: 12
-        width: root.width - 24
-        height: root.height - 24
+        x: Theme.assessmentItemPadding
+        y: Theme.assessmentItemPadding
+        width: root.width - 2 * Theme.assessmentItemPadding
+        height: root.height - 2 * Theme.assessmentItemPadding
 
         Item {
             id: thumbnailPart
-            width: parts.unit * 2
+            width: parts.width - texts.width - parts.unit
             height: parent.height
 
             Rectangle {
@@ -54,11 +54,19 @@ RoundedContainer {
 
         Column {
             id: texts
-            width: parts.unit * 3
+            // Wider than its share, taken from the thumbnail's, when the name has a longer word.
+            width: Math.min(Math.max(parts.unit * 3, labelWords.widestWord), parts.unit * 4)
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.spacingXS
 
+            WordMetrics {
+                id: labelWords
+                text: root.label
+                font: labelText.font
+            }
+
             Text {
+                id: labelText
                 objectName: "assessment-item-label"
                 width: parent.width
                 text: root.label

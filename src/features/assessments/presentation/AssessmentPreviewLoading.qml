@@ -32,7 +32,7 @@ AssessmentPageFrame {
                 id: square
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 12
-                width: Math.min(parent.width - 48, root.height * 0.3)
+                width: Math.min(parent.width - 2 * Theme.pageMargin, root.height * 0.3)
                 height: width
                 radius: Theme.smallRadius
             }

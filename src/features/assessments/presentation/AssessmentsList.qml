@@ -83,8 +83,8 @@ StackedPageFrame {
         delegate: AssessmentItem {
             required property real rowKey
 
-            x: 24
-            width: ListView.view.width - 48
+            x: Theme.pageMargin
+            width: ListView.view.width - 2 * Theme.pageMargin
             tappable: true
             onTapped: root.assessmentTapped(rowKey) // qmllint disable unqualified
         }

@@ -12,7 +12,7 @@ RoundedContainer {
 
     objectName: "dashboard-tile"
     radius: Theme.mediumRadius
-    implicitHeight: Math.max(iconCircle.height, texts.implicitHeight) + 48
+    implicitHeight: Math.max(iconCircle.height, texts.implicitHeight) + 2 * Theme.dashboardTilePadding
 
     Accessible.name: title
     Accessible.description: description
@@ -22,8 +22,8 @@ RoundedContainer {
         anchors.left: parent.left
         anchors.leftMargin: Theme.spacingXL
         anchors.verticalCenter: parent.verticalCenter
-        width: 48
-        height: 48
+        width: Theme.dashboardTileIconSize
+        height: Theme.dashboardTileIconSize
         radius: width / 2
         color: Theme.surfaceColor
 

@@ -41,8 +41,8 @@ Rectangle {
 
         Column {
             id: column
-            x: 16
-            width: scroller.width - 32
+            x: Theme.spacingL
+            width: scroller.width - 2 * Theme.spacingL
 
             Item {
                 id: titleRow

@@ -41,8 +41,8 @@ Rectangle {
 
         SvgIcon {
             anchors.centerIn: parent
-            height: 16
-            width: 16 * 74 / 20
+            height: Theme.directoryLogoSize.height
+            width: Theme.directoryLogoSize.width
             path: "assets/kinora_logo_white.svg"
             color: Theme.onPrimaryColor
             Accessible.role: Accessible.Graphic
@@ -88,8 +88,8 @@ Rectangle {
                 text: qsTr("Assessments")
                 font: Theme.headlineLarge
                 color: root.headingColor("assessments", Theme.assessments)
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                // The card below carries the same name: a reader meets the feature once, as its button.
+                Accessible.ignored: true
             }
 
             Item { width: 1; height: 8 }
@@ -120,8 +120,8 @@ Rectangle {
                 text: qsTr("Prescriptions")
                 font: Theme.headlineLarge
                 color: root.headingColor("prescriptions", Theme.prescriptions)
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                // The card below carries the same name: a reader meets the feature once, as its button.
+                Accessible.ignored: true
             }
 
             Item { width: 1; height: 8 }

@@ -9,14 +9,18 @@ RoundedContainer {
     required property string label
     required property color flagColor
     required property int index
+    /// "red", "yellow", "green" or "": the square's meaning, for a reader who cannot see it.
+    property string flag: ""
 
     objectName: "body-flag"
     radius: Theme.smallRadius
     color: index % 2 === 0 ? Theme.flagPanelColor : Theme.surfaceColor
-    implicitHeight: Math.max(labelText.implicitHeight, 26) + 32
+    implicitHeight: Math.max(labelText.implicitHeight, Theme.flagSquareSize) + 2 * Theme.flagRowPadding
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label
+    Accessible.description: flag === "red" ? qsTr("Red flag") : flag === "yellow" ? qsTr("Yellow flag")
+                            : flag === "green" ? qsTr("Green flag") : ""
 
     Text {
         id: labelText
@@ -38,8 +42,8 @@ RoundedContainer {
         anchors.right: parent.right
         anchors.rightMargin: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
-        width: 26
-        height: 26
+        width: Theme.flagSquareSize
+        height: Theme.flagSquareSize
         radius: 5
         color: root.flagColor
 

@@ -87,6 +87,8 @@ StackedPageFrame {
                             text: qsTr("Health Score")
                             font: Theme.headlineLarge
                             color: Theme.kinoraNavy
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
                         }
                     }
 
@@ -100,6 +102,8 @@ StackedPageFrame {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.expanded ? 200 : 275
                 height: root.expanded ? 180 : 235
+                // Not a panel to a reader: the score inside is read on its own.
+                Accessible.ignored: true
 
                 Behavior on width {
                     NumberAnimation { duration: root.resizeDuration }
@@ -143,6 +147,7 @@ StackedPageFrame {
                             text: String(root.score)
                             font: root.expanded ? Theme.displaySmall : Theme.displayLarge
                             color: Theme.kinoraNavy
+                            Accessible.role: Accessible.StaticText
                             Accessible.name: qsTr("Health score %1 out of 100").arg(root.score)
                         }
                     }
@@ -167,8 +172,8 @@ StackedPageFrame {
 
             Item {
                 objectName: "body-segments-row"
-                x: 24
-                width: parent.width - 48
+                x: Theme.pageMargin
+                width: parent.width - 2 * Theme.pageMargin
                 height: Math.max(50, heading.implicitHeight)
 
                 // A longer heading wraps before it reaches the see-all button.
@@ -184,6 +189,7 @@ StackedPageFrame {
                     font: Theme.headlineSmall
                     color: Theme.kinoraNavy
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
 
                 SeeAllButton {
@@ -199,8 +205,8 @@ StackedPageFrame {
 
             Column {
                 objectName: "body-flags"
-                x: 24
-                width: parent.width - 48
+                x: Theme.pageMargin
+                width: parent.width - 2 * Theme.pageMargin
                 spacing: Theme.spacingS
 
                 Repeater {
@@ -211,6 +217,7 @@ StackedPageFrame {
                         width: parent.width
                         label: modelData.label
                         flagColor: modelData.color
+                        flag: modelData.flag || ""
                     }
                 }
             }

@@ -100,6 +100,8 @@ Rectangle {
                         text: qsTr("Prescription")
                         font: Theme.allUppercase(Theme.labelMedium)
                         color: root.accent
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
 
                     Text {

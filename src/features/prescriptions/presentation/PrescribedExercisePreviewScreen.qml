@@ -40,6 +40,8 @@ Rectangle {
                 text: qsTr("next prescription")
                 font: Theme.allUppercase(Theme.titleSmall)
                 color: Theme.legible(Theme.prescriptions, root.color)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Text {

@@ -44,7 +44,7 @@ Rectangle {
             anchors.centerIn: parent
             text: root.label
             color: root.buttonEnabled ? Theme.readableOn(root.buttonColor) : Theme.onPrimaryColor
-            font: Theme.labelLarge
+            font: Theme.allUppercase(Theme.labelLarge)
         }
 
         InkOverlay {

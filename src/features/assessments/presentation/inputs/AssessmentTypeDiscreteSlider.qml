@@ -42,8 +42,8 @@ Item {
 
         CachedImage {
             objectName: "discrete-slider-image"
-            x: 16
-            width: parent.width - 32
+            x: Theme.spacingL
+            width: parent.width - 2 * Theme.spacingL
             anchors.top: parent.top
             anchors.bottom: slider.top
             anchors.bottomMargin: Theme.spacingL
@@ -52,8 +52,8 @@ Item {
 
         CustomSlider {
             id: slider
-            x: 16
-            width: parent.width - 32
+            x: Theme.spacingL
+            width: parent.width - 2 * Theme.spacingL
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.spacingS
             label: qsTr("Answer")

@@ -16,7 +16,7 @@ Flickable {
     objectName: "assessment-type-drop-down"
     clip: true
     contentWidth: width
-    contentHeight: list.height + 32
+    contentHeight: list.height + 2 * Theme.spacingL
     boundsBehavior: Flickable.StopAtBounds
 
     AssessmentAnswerModel {
@@ -27,9 +27,9 @@ Flickable {
     CustomExpansionPanelList {
         id: list
 
-        x: 16
-        y: 16
-        width: root.width - 32
+        x: Theme.spacingL
+        y: Theme.spacingL
+        width: root.width - 2 * Theme.spacingL
         expanded: Array.from({ length: answers.values.count }, (_, i) => i === answers.currentIndex)
         expansionCallback: function(index, wasExpanded) {
             if (wasExpanded)

@@ -40,6 +40,7 @@ Flickable {
             width: parent.width
             height: Math.max(160, Math.min(implicitHeight, root.height - grid.height - content.spacing - 16))
             url: answers.videoUrl
+            accessibleName: qsTr("Video of %1").arg(answers.label)
         }
 
         Grid {

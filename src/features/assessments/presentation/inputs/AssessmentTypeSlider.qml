@@ -72,8 +72,8 @@ Item {
 
         CustomSlider {
             id: slider
-            x: 16
-            width: parent.width - 32
+            x: Theme.spacingL
+            width: parent.width - 2 * Theme.spacingL
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.spacingS
             label: qsTr("Position in the video")

@@ -56,6 +56,7 @@ void AssessmentAnswerModel::showAssessment() {
         values_.setRecords({});
     }
     assign(images_, std::move(images), &AssessmentAnswerModel::imagesChanged);
+    assign(label_, record_ ? QString::fromStdString(record_->label) : QString(), &AssessmentAnswerModel::labelChanged);
     assign(videoUrl_, record_ ? QString::fromStdString(record_->assessmentVideo) : QString(),
            &AssessmentAnswerModel::videoUrlChanged);
 }

@@ -19,6 +19,7 @@ namespace kinora::qt {
 /// assessment (`assessment`, a RecordHandle<Assessment>), its possible answers and the answer
 /// currently chosen.
 ///
+/// - `label`: the assessment's name, which names its video for a screen reader.
 /// - `values`: the assessment's available answers as a list model (rows keyed by their place);
 ///   `images` their pictures, "" for an answer without one.
 /// - `currentIndex`: the index of the answer that equals the chosen one, -1 when nothing is
@@ -31,6 +32,7 @@ class AssessmentAnswerModel : public kinora::qt::ViewModel {
     KINORA_KEY_PROPERTY(QVariant, assessment, setAssessment)
     Q_PROPERTY(kinora::qt::RecordListModelBase* values READ values CONSTANT)
     KINORA_READONLY_PROPERTY(QStringList, images)
+    KINORA_READONLY_PROPERTY(QString, label)
     KINORA_READONLY_PROPERTY(QString, videoUrl)
     KINORA_READONLY_PROPERTY(int, currentIndex, -1)
     KINORA_READONLY_PROPERTY(bool, hasAnswer, false)

@@ -29,4 +29,19 @@ constexpr Argb flagColor(std::string_view status) {
     return FlagColors::unknown;
 }
 
+/// Which of the three flags the status is, as a screen reader names it: "red", "yellow", "green",
+/// or "" for a status without a colour of its own (compared exactly, as `flagColor`).
+constexpr std::string_view flagKind(std::string_view status) {
+    if (status == "RED") {
+        return "red";
+    }
+    if (status == "YELLOW") {
+        return "yellow";
+    }
+    if (status == "GREEN") {
+        return "green";
+    }
+    return "";
+}
+
 }  // namespace kinora

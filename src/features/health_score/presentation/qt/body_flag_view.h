@@ -12,19 +12,24 @@
 
 namespace kinora::qt {
 
-/// One body flag as the health score lists it: its label and the colour of its square.
+/// One body flag as the health score lists it: its label, the colour of its square and which flag
+/// that is ("red", "yellow", "green" or "").
 struct BodyFlagView {
     Q_GADGET
     QML_VALUE_TYPE(bodyFlagView)
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(QColor color MEMBER color)
+    Q_PROPERTY(QString flag MEMBER flag)
 
 public:
     QString label;
     QColor color;
+    QString flag;
 
     static BodyFlagView of(const UserBodyFlag& flag) {
-        return {QString::fromStdString(flag.label), QColor::fromRgba(flagColor(flag.status))};
+        const std::string_view kind = flagKind(flag.status);
+        return {QString::fromStdString(flag.label), QColor::fromRgba(flagColor(flag.status)),
+                QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size()))};
     }
     bool operator==(const BodyFlagView&) const = default;
 };

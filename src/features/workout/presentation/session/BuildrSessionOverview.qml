@@ -49,9 +49,9 @@ Rectangle {
         onMovementStarted: moved = true
 
         header: Column {
-            x: Theme.spacingXL
+            x: Theme.pageMargin
             onHeightChanged: if (!scroller.moved) scroller.positionViewAtBeginning() // qmllint disable unqualified
-            width: scroller.width - 48 // qmllint disable unqualified
+            width: scroller.width - 2 * Theme.pageMargin // qmllint disable unqualified
             topPadding: 36
             bottomPadding: Theme.spacingM
             spacing: Theme.spacingL
@@ -88,10 +88,18 @@ Rectangle {
             }
 
             GridLayout {
+                id: factGrid
                 width: parent.width
-                columns: 2
+                // Two to a row, or one when a word of a fact would not fit half the row.
+                columns: Theme.iconSizeM + Theme.spacingS + 2 * Theme.spacingM + factWords.widestWord <= (width - columnSpacing) / 2 ? 2 : 1
                 columnSpacing: Theme.spacingM
                 rowSpacing: Theme.spacingM
+
+                WordMetrics {
+                    id: factWords
+                    text: [root.facts.duration, root.facts.exercises, root.facts.modality, root.facts.equipment].join(" ") // qmllint disable unqualified
+                    font: Theme.bodyMedium
+                }
 
                 Repeater {
                     model: [
@@ -111,6 +119,9 @@ Rectangle {
                         Layout.fillHeight: true
                         Layout.minimumHeight: fact.implicitHeight + 32
                         radius: Theme.smallRadius
+                        // One text to a reader, not a panel around a label.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: fact.accessibleText
 
                         IconLabel {
                             id: fact
@@ -123,6 +134,7 @@ Rectangle {
                             // The icon says which fact it is; a reader hears it said.
                             accessibleText: factCard.modelData.what + ": " + factCard.modelData.text
                             iconSize: Theme.iconSizeM
+                            Accessible.ignored: true
                         }
                     }
                 }
@@ -156,8 +168,8 @@ Rectangle {
             required property string imageUrl
             required property string videoUrl
 
-            x: Theme.spacingXL
-            width: ListView.view.width - 48
+            x: Theme.pageMargin
+            width: ListView.view.width - 2 * Theme.pageMargin
             height: content.height
 
             Loader {

@@ -18,6 +18,7 @@ ExpandedTile {
 
     tileEnabled: question.enabled === true
     headerName: question.title || ""
+    headerDescription: question.answersSelected || ""
 
     // The chosen answers sit beside the type while both fit on the line (one line per answer),
     // and under it when they do not, so an answer never wraps into what reads as two.
@@ -63,6 +64,7 @@ ExpandedTile {
             color: Theme.textColor
             horizontalAlignment: header.sideBySide ? Text.AlignRight : Text.AlignLeft
             wrapMode: Text.Wrap
+            // Plain text to a reader: the tile's button reads it as its description.
         }
     }
 
@@ -92,6 +94,8 @@ ExpandedTile {
             font: Theme.bodyMedium
             color: Theme.textColor
             wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Flow {

@@ -25,25 +25,25 @@ SessionBuilderFrame {
 
         Item {
             width: parent.width
-            height: 34 + Theme.spacingXL
+            height: Theme.builderTitlePlaceholderSize.height + Theme.spacingXL
 
             ShimmerBox {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 240
-                height: 34
+                width: Theme.builderTitlePlaceholderSize.width
+                height: Theme.builderTitlePlaceholderSize.height
                 radius: 8
             }
         }
 
         Column {
-            x: 16
+            x: Theme.spacingL
             spacing: 16
 
             Repeater {
                 model: 2
 
                 ShimmerBox {
-                    width: placeholders.width - 32
+                    width: placeholders.width - 2 * Theme.spacingL
                     height: 140
                     radius: Theme.mediumRadius
                 }

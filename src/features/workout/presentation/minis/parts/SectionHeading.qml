@@ -5,8 +5,8 @@ import Kinora
 Text {
     property string heading
 
-    x: 16
-    width: parent ? parent.width - 32 : implicitWidth
+    x: Theme.spacingL
+    width: parent ? parent.width - 2 * Theme.spacingL : implicitWidth
     text: heading
     font: Theme.allUppercase(Theme.labelSmall)
     color: Theme.textColor

@@ -12,6 +12,8 @@ RoundedContainer {
     objectName: "card-list-tile"
     implicitHeight: Math.max(56, texts.implicitHeight + 2 * Theme.spacingM)
     radius: Theme.smallRadius
+    // One text to a reader: a row of the summary, not a panel.
+    Accessible.role: Accessible.StaticText
     Accessible.name: title + " " + value
 
     SvgIcon {

@@ -30,15 +30,15 @@ ModalFrame {
         RoundedContainer {
             id: panel
             anchors.centerIn: parent
-            width: parent.width - 32
-            height: texts.implicitHeight + 32
+            width: parent.width - 2 * Theme.spacingL
+            height: texts.implicitHeight + 2 * Theme.spacingL
             radius: Theme.mediumRadius
 
             Column {
                 id: texts
-                x: 16
-                y: 16
-                width: parent.width - 32
+                x: Theme.spacingL
+                y: Theme.spacingL
+                width: parent.width - 2 * Theme.spacingL
                 spacing: 16
 
                 Text {
