@@ -28,9 +28,13 @@ Item {
     function showAudioSettingsDialog(wasPlaying) {
         // Built with its first opening, by URL (PrescriptionAudioDialog): it brings Quick
         // Controls, which nothing else of the player needs; naming its type here would load them.
+        audioDialog().openFor(wasPlaying)
+    }
+
+    function audioDialog() {
         if (dialogLoader.item === null)
             dialogLoader.setSource(Qt.resolvedUrl("PrescriptionAudioDialog.qml"), { player: overview })
-        dialogLoader.item.openFor(wasPlaying)
+        return dialogLoader.item
     }
 
     // Not handed the page: the root view sets it after the screen is built, and re-observing
