@@ -55,6 +55,7 @@ SessionBuilderFrame {
             // Brings tile `index` wholly into view (its top first when it is taller than the
             // view), once its opening animation has set its height.
             function reveal(index) {
+                startKeeper.scrolled = true
                 revealTimer.index = index
                 revealTimer.restart()
             }
@@ -64,6 +65,11 @@ SessionBuilderFrame {
             maxOpen: 1
             bottomMargin: Theme.spacingXL
             boundsBehavior: Flickable.DragAndOvershootBounds
+
+            StartKeeper {
+                id: startKeeper
+                view: list
+            }
 
             Timer {
                 id: revealTimer
