@@ -84,35 +84,6 @@ TEST_F(QtAudioPlayerTest, LoadsAModuleSoundWithItsLengthAndPlaysWithOrWithoutAnO
     EXPECT_NE(loadInto(player, audio_assets::kWelcome).error, "");
 }
 
-// A player's cue sounds are loaded up front and play now and then: between plays they hold no
-// media pipeline (its threads and decoder).
-TEST_F(QtAudioPlayerTest, AModuleSoundHoldsAPipelineOnlyWhileItPlays) {
-    QtAudioPlayer first(cache);
-    EXPECT_FALSE(first.holdsPipeline()) << "nothing is opened before a load";
-    const LoadOutcome loaded = loadInto(first, audio_assets::kHalfWay);
-    ASSERT_EQ(loaded.error, "");
-    ASSERT_TRUE(loaded.length);
-    EXPECT_FALSE(first.holdsPipeline()) << "closed once loaded";
-
-    QtAudioPlayer second(cache);
-    const LoadOutcome again = loadInto(second, audio_assets::kHalfWay);
-    EXPECT_EQ(again.length, loaded.length) << "the length is known without opening it again";
-    EXPECT_FALSE(second.holdsPipeline());
-
-    first.seek(std::chrono::milliseconds{0});
-    first.play();
-    EXPECT_TRUE(first.isPlaying());
-    EXPECT_TRUE(first.holdsPipeline()) << "opened again to play";
-    first.stop();
-    EXPECT_FALSE(first.holdsPipeline()) << "closed when stopped";
-    EXPECT_FALSE(first.isPlaying());
-    first.play();
-    EXPECT_TRUE(first.isPlaying());
-    EXPECT_TRUE(first.holdsPipeline());
-    first.release();
-    EXPECT_FALSE(first.holdsPipeline());
-}
-
 TEST_F(QtAudioPlayerTest, ANetworkClipIsFetchedOnceThroughTheFileCache) {
     QFile welcome(QStringLiteral(":/audio/audio-welcome.mp3"));
     ASSERT_TRUE(welcome.open(QIODevice::ReadOnly));

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QTimerEvent>
 
-#include <map>
-#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -19,12 +17,7 @@ namespace {
 constexpr std::string_view kAssetScheme = "asset:///";
 }  // namespace
 
-QtAudioPlayer::QtAudioPlayer(std::shared_ptr<FileCache> cache) : cache_(std::move(cache)) {}
-
-QMediaPlayer* QtAudioPlayer::ensurePipeline() {
-    if (player_ != nullptr) {
-        return player_;
-    }
+QtAudioPlayer::QtAudioPlayer(std::shared_ptr<FileCache> cache) : cache_(std::move(cache)) {
     player_ = new QMediaPlayer;
     if (!QMediaDevices::audioOutputs().isEmpty()) {
         player_->setAudioOutput(new QAudioOutput(player_));
@@ -34,32 +27,6 @@ QMediaPlayer* QtAudioPlayer::ensurePipeline() {
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
         settle(text.isEmpty() ? QStringLiteral("the clip cannot be played") : text);
     });
-    return player_;
-}
-
-void QtAudioPlayer::dropPipeline() {
-    if (loadTimer_ != 0) {
-        killTimer(std::exchange(loadTimer_, 0));
-    }
-    QMediaPlayer* player = std::exchange(player_, nullptr);
-    if (player == nullptr) {
-        return;
-    }
-    player->disconnect(this);
-    player->stop();
-    returnFreedMemoryAfter(player);
-    player->deleteLater();
-}
-
-void QtAudioPlayer::park() {
-    if (parkable_ && loaded_ && !wantPlaying_ && !released_) {
-        dropPipeline();
-    }
-}
-
-void QtAudioPlayer::reopen() {
-    loaded_ = false;
-    open(source_);
 }
 
 QtAudioPlayer::~QtAudioPlayer() { release(); }
@@ -71,58 +38,17 @@ QUrl QtAudioPlayer::mediaUrlFor(const std::string& uri) {
     return QUrl(QString::fromStdString(uri));
 }
 
-bool QtAudioPlayer::hasOutput() const {
-    if (released_) {
-        return false;
-    }
-    return player_ != nullptr ? player_->audioOutput() != nullptr : !QMediaDevices::audioOutputs().isEmpty();
-}
-
-namespace {
-// The lengths of the module's sounds that a player has loaded: they never change while the
-// process runs, so a later load of the same sound needs no pipeline to learn its length.
-std::mutex assetLengthsMutex;
-std::map<QString, std::optional<std::chrono::milliseconds>>& assetLengths() {
-    static std::map<QString, std::optional<std::chrono::milliseconds>> lengths;
-    return lengths;
-}
-
-std::optional<std::optional<std::chrono::milliseconds>> knownAssetLength(const QUrl& url) {
-    const std::lock_guard lock(assetLengthsMutex);
-    const auto found = assetLengths().find(url.toString());
-    if (found == assetLengths().end()) {
-        return std::nullopt;
-    }
-    return found->second;
-}
-
-void rememberAssetLength(const QUrl& url, std::optional<std::chrono::milliseconds> length) {
-    const std::lock_guard lock(assetLengthsMutex);
-    assetLengths()[url.toString()] = length;
-}
-}  // namespace
+bool QtAudioPlayer::hasOutput() const { return player_ != nullptr && player_->audioOutput() != nullptr; }
 
 FromCallback<std::optional<std::chrono::milliseconds>> QtAudioPlayer::load(std::string uri) {
     return FromCallback<std::optional<std::chrono::milliseconds>>([this, uri = std::move(uri)](Loaded done) {
-        if (released_) {
+        if (player_ == nullptr) {
             done.reject(std::make_exception_ptr(AudioPlayerError("the audio player was released")));
-            return FromCallback<std::optional<std::chrono::milliseconds>>::Canceller{};
-        }
-        const QUrl url = mediaUrlFor(uri);
-        parkable_ = url.scheme() == QStringLiteral("qrc");
-        source_ = url;
-        if (const auto length = parkable_ ? knownAssetLength(url) : std::nullopt) {
-            // A module sound loaded before: ready without opening it.
-            dropPipeline();
-            loaded_ = true;
-            if (wantPlaying_) {
-                reopen();
-            }
-            done.resolve(*length);
             return FromCallback<std::optional<std::chrono::milliseconds>>::Canceller{};
         }
         loading_.push_back(done);
         loaded_ = false;
+        const QUrl url = mediaUrlFor(uri);
         if (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https")) {
             download_ = start(
                 awaitCallback(cache_->getFile(uri, MediaKind::sound)),
@@ -145,7 +71,7 @@ FromCallback<std::optional<std::chrono::milliseconds>> QtAudioPlayer::load(std::
 }
 
 void QtAudioPlayer::open(const QUrl& url) {
-    if (released_) {
+    if (player_ == nullptr) {
         return;
     }
     if (!url.isValid() || url.isEmpty()) {
@@ -156,7 +82,7 @@ void QtAudioPlayer::open(const QUrl& url) {
         killTimer(loadTimer_);
     }
     loadTimer_ = startTimer(kLoadTimeout);
-    ensurePipeline()->setSource(url);
+    player_->setSource(url);
 }
 
 void QtAudioPlayer::onStatusChanged(QMediaPlayer::MediaStatus status) {
@@ -171,18 +97,13 @@ void QtAudioPlayer::onStatusChanged(QMediaPlayer::MediaStatus status) {
             settle(player_->errorString().isEmpty() ? QStringLiteral("the clip cannot be played")
                                                      : player_->errorString());
             return;
-        case QMediaPlayer::EndOfMedia: {
+        case QMediaPlayer::EndOfMedia:
             wantPlaying_ = false;
-            // A copy: the listener may replace itself, or release or replay this player.
-            const QPointer<QtAudioPlayer> self(this);
+            // A copy: the listener may replace itself.
             if (const auto ended = listener_.onEnded) {
                 ended();
             }
-            if (self != nullptr) {
-                park();
-            }
             return;
-        }
         default:
             return;
     }
@@ -212,16 +133,8 @@ void QtAudioPlayer::settle(const QString& error) {
     if (loaded_ && player_->duration() > 0) {
         length = std::chrono::milliseconds{player_->duration()};
     }
-    if (loaded_ && parkable_) {
-        rememberAssetLength(source_, length);
-    }
-    if (loaded_ && pendingPosition_) {
-        player_->setPosition(std::exchange(pendingPosition_, std::nullopt)->count());
-    }
     if (loaded_ && wantPlaying_) {
         player_->play();
-    } else {
-        park();
     }
     // The waiting tasks may release this player when they resume: nothing of it is touched after.
     const std::vector<Loaded> waiting = std::exchange(loading_, {});
@@ -236,61 +149,50 @@ void QtAudioPlayer::settle(const QString& error) {
 }
 
 void QtAudioPlayer::play() {
-    if (released_) {
+    if (player_ == nullptr) {
         return;
     }
     wantPlaying_ = true;
-    if (player_ == nullptr) {
-        if (loaded_) {
-            reopen();  // a module sound, held without its pipeline
-        }
-        return;
-    }
     if (loaded_) {
         player_->play();
     }
 }
 
 void QtAudioPlayer::pause() {
-    if (released_) {
+    if (player_ == nullptr) {
         return;
     }
     wantPlaying_ = false;
-    if (player_ != nullptr) {
-        player_->pause();
-    }
+    player_->pause();
 }
 
 void QtAudioPlayer::stop() {
-    if (released_) {
+    if (player_ == nullptr) {
         return;
     }
     wantPlaying_ = false;
-    pendingPosition_.reset();
-    if (player_ != nullptr) {
-        player_->stop();
-        park();
-    }
+    player_->stop();
 }
 
 void QtAudioPlayer::seek(std::chrono::milliseconds position) {
-    if (released_) {
-        return;
-    }
-    if (player_ != nullptr && loaded_) {
+    if (player_ != nullptr) {
         player_->setPosition(position.count());
-    } else {
-        pendingPosition_ = position;  // applied once the sound is open
     }
 }
 
 void QtAudioPlayer::release() {
-    if (released_) {
+    if (player_ == nullptr) {
         return;
     }
-    released_ = true;
     download_.cancel();
-    dropPipeline();
+    if (loadTimer_ != 0) {
+        killTimer(std::exchange(loadTimer_, 0));
+    }
+    QMediaPlayer* player = std::exchange(player_, nullptr);
+    player->disconnect(this);
+    player->stop();
+    returnFreedMemoryAfter(player);
+    player->deleteLater();
     wantPlaying_ = false;
     loaded_ = false;
     listener_ = {};

@@ -27,13 +27,6 @@ namespace kinora::qt {
 ///
 /// Qt 6.4 has no audio role, audio focus or ducking settings on the desktop platforms, so a clip
 /// mixes with other applications' sound as the system mixer decides.
-///
-/// The media pipeline (a QMediaPlayer and its threads) is made with the first load. A module
-/// sound holds one only while it plays or is paused: it is opened at its load (once per process,
-/// to learn its length), closed once loaded, when stopped and when it has played to its end, and
-/// opened again by the next play, which then starts once it has opened (a few milliseconds). A
-/// player's cue sounds thus cost no threads or decoder memory between them (every cue stops the
-/// others first).
 class QtAudioPlayer final : public QObject, public AudioPlayer {
     Q_OBJECT
 
@@ -55,37 +48,20 @@ public:
 
     /// The URL that the media player opens for an "asset:///" URI; other URIs are kept as they are.
     static QUrl mediaUrlFor(const std::string& uri);
-    /// Whether this player has (or, once opened, will have) an audio output (false on a machine
-    /// without an output device).
+    /// Whether this player has an audio output (false on a machine without an output device).
     bool hasOutput() const;
-    /// Whether the player holds a media pipeline now.
-    bool holdsPipeline() const { return player_ != nullptr; }
 
 private:
     using Loaded = Completion<std::optional<std::chrono::milliseconds>>;
 
     void open(const QUrl& url);
-    QMediaPlayer* ensurePipeline();
-    void dropPipeline();
-    /// Closes the pipeline of a loaded module sound that is not asked to play.
-    void park();
-    /// Opens a parked module sound again.
-    void reopen();
     void onStatusChanged(QMediaPlayer::MediaStatus status);
     void settle(const QString& error);
     void onDurationChanged(qint64 duration);
 
     std::shared_ptr<FileCache> cache_;
-    /// Deleted later, never from inside one of its own signals; null until the first load, while
-    /// a module sound is parked, and once released.
+    /// Deleted later, never from inside one of its own signals.
     QMediaPlayer* player_ = nullptr;
-    /// The source of the last load.
-    QUrl source_;
-    /// A module sound, which may give up its pipeline between plays.
-    bool parkable_ = false;
-    bool released_ = false;
-    /// A seek asked for while the sound was not open.
-    std::optional<std::chrono::milliseconds> pendingPosition_;
     std::vector<Loaded> loading_;
     AudioClipListener listener_;
     TaskHandle download_;
