@@ -10,6 +10,7 @@
 
 #include "theme/contrast.h"
 #include "constants/style_constants.h"
+#include "tappable_controls.h"
 #include "view_harness.h"
 #include "view_queries.h"
 
@@ -17,33 +18,6 @@ using namespace std::chrono_literals;
 
 namespace kinora::testing {
 namespace {
-
-// Each control adds one to `taps` per activation; `focused` is the item that takes the focus.
-const struct {
-    const char* kind;
-    const char* control;
-    const char* focused;
-} kControls[] = {
-    {"button", "PrimaryButton { label: 'Start'; action: function() { page.taps += 1 } }", "primary-button"},
-    {"icon button", "CircleIconButton { icon: 'assets/icon_info.svg'; onTapped: page.taps += 1 }", "circle-icon-button"},
-    {"text button", "FlatTextButton { label: 'Confirm'; action: function() { page.taps += 1 } }", "flat-text-button"},
-    {"bar button", "WorkoutBottomButton { objectName: 'bar'; width: 390; label: 'GET STARTED'; onActivated: page.taps += 1 }",
-     "bar-button"},
-    {"answer button", "CustomRectableButton { width: 120; height: 48; text: '20 min'; onTapped: page.taps += 1 }",
-     "custom-rectable-button"},
-    {"tile", "RoundedContainer { objectName: 'tile'; width: 200; height: 100; tappable: true; onTapped: page.taps += 1 }",
-     "tile"},
-    {"expandable tile",
-     "ExpandedTile { width: 390; title: Component { Text { text: 'Time' } }\n"
-     "content: Component { Item { height: 40 } } onTapped: page.taps += 1 }",
-     "expanded-tile-header"},
-    {"picture tile",
-     "DirectoryEntry { objectName: 'entry'; picture: ''; highlightColor: 'red'; name: 'Assessments'; onTapped: page.taps += 1 }",
-     "entry"},
-    {"check tile", "CircleCheckboxListTile { width: 300; title: 'Band'; onToggled: page.taps += 1 }", "circle-checkbox"},
-    {"list row", "ListItemExercise { width: 340; name: 'Squat'; onInfoTapped: page.taps += 1 }", "list-item-exercise-info"},
-    {"see all", "SeeAllButton { objectName: 'see-all'; onClicked: page.taps += 1 }", "see-all"},
-};
 
 QQuickItem* loadControl(ViewHarness& view, const char* control) {
     return view.load(QStringLiteral("import QtQuick\nimport Kinora\nItem { id: page\nproperty int taps: 0\n"
@@ -66,12 +40,12 @@ bool ringShownOn(QQuickItem* control) {
 }
 
 TEST(KeyboardControls, TabFocusesEachControlWithItsRingAndEnterOrSpaceActivatesIt) {
-    for (const auto& c : kControls) {
+    for (const auto& c : kTappableControls) {
         SCOPED_TRACE(c.kind);
         ViewHarness view;
         QQuickItem* page = loadControl(view, c.control);
         ASSERT_NE(page, nullptr);
-        QQuickItem* control = view.find(QLatin1String(c.focused));
+        QQuickItem* control = view.find(QLatin1String(c.target));
         ASSERT_NE(control, nullptr);
         EXPECT_FALSE(ringShownOn(control)) << "no ring before the keyboard is used";
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 #include "animation_clock.h"
+#include "tappable_controls.h"
 #include "view_harness.h"
 #include "view_queries.h"
 
@@ -27,39 +29,11 @@ void tapWith(ViewHarness& view, Pointer pointer, QQuickItem* item) {
 }
 
 TEST(TouchTaps, EveryKindOfControlAnswersOneTapOnceEitherWay) {
-    // Each control adds one to `taps` per activation; `target` is what the finger lands on.
-    const struct {
-        const char* kind;
-        const char* control;
-        const char* target;
-    } controls[] = {
-        {"button", "PrimaryButton { label: 'Start'; action: function() { page.taps += 1 } }", "primary-button"},
-        {"icon button", "CircleIconButton { icon: 'assets/icon_info.svg'; onTapped: page.taps += 1 }",
-         "circle-icon-button"},
-        {"icon button that tells a double tap",
-         "CircleIconButton { icon: 'assets/previous_icon.svg'; onTapped: page.taps += 1\n"
-         "doubleTapAction: function() { page.taps += 100 } }",
-         "circle-icon-button"},
-        {"text button", "FlatTextButton { label: 'Confirm'; action: function() { page.taps += 1 } }",
-         "flat-text-button"},
-        {"bar button", "WorkoutBottomButton { objectName: 'bar'; width: 390; label: 'GET STARTED'; onActivated: page.taps += 1 }",
-         "bar-button"},
-        {"answer button", "CustomRectableButton { width: 120; height: 48; text: '20 min'; onTapped: page.taps += 1 }", "custom-rectable-button"},
-        {"tile", "RoundedContainer { objectName: 'tile'; width: 200; height: 100; tappable: true; onTapped: page.taps += 1 }",
-         "tile"},
-        {"expandable tile",
-         "ExpandedTile { width: 390; title: Component { Text { text: 'Time' } }\n"
-         "content: Component { Item { height: 40 } } onTapped: page.taps += 1 }",
-         "expanded-tile-header"},
-        {"picture tile",
-         "DirectoryEntry { objectName: 'entry'; picture: ''; highlightColor: 'red'; name: 'Assessments'; onTapped: page.taps += 1 }",
-         "entry"},
-        {"check tile", "CircleCheckboxListTile { width: 300; title: 'Band'; onToggled: page.taps += 1 }",
-         "circle-checkbox"},
-        {"list row", "ListItemExercise { width: 340; name: 'Squat'; onInfoTapped: page.taps += 1 }",
-         "list-item-exercise-info"},
-        {"see all", "SeeAllButton { objectName: 'see-all'; onClicked: page.taps += 1 }", "see-all"},
-    };
+    std::vector<TappableControl> controls = kTappableControls;
+    controls.push_back({"icon button that tells a double tap",
+                        "CircleIconButton { icon: 'assets/previous_icon.svg'; onTapped: page.taps += 1\n"
+                        "doubleTapAction: function() { page.taps += 100 } }",
+                        "circle-icon-button"});
     for (const auto& c : controls) {
         for (const Pointer pointer : {Pointer::mouse, Pointer::touch}) {
             ViewHarness view;
