@@ -35,7 +35,7 @@ export XDG_CACHE_HOME="$work/cache"
 media="$XDG_CACHE_HOME/kinora-demo-host/kinora-media"
 backend_pid=
 cleanup() {
-    [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+    stop_sample_backend
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -43,7 +43,7 @@ backend_pid=
 neighbour_pid=
 cleanup() {
     [[ -n $neighbour_pid ]] && kill "$neighbour_pid" 2>/dev/null && wait "$neighbour_pid" 2>/dev/null
-    [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+    stop_sample_backend
     rm -rf "$work"
 }
 trap cleanup EXIT

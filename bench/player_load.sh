@@ -45,7 +45,7 @@ work=$(mktemp -d)
 export XDG_CACHE_HOME="$work/cache"
 backend_pid=
 cleanup() {
-    [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+    stop_sample_backend
     rm -rf "$work"
 }
 trap cleanup EXIT

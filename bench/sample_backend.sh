@@ -3,7 +3,7 @@
 
 # start_sample_backend <build dir> <work dir> [backend flags…]: starts the backend with its
 # database in the work dir and waits until it listens; sets `backend_pid` and `url`. The caller
-# stops it (`kill "$backend_pid"`) when done.
+# stops it with stop_sample_backend when done.
 start_sample_backend() {
     local build=$1 work=$2
     shift 2
@@ -16,6 +16,15 @@ start_sample_backend() {
     done
     url=$(sed -n 's/^listening on //p' "$work/backend.out")
     [[ -n $url ]] || { echo "the sample backend did not start:" >&2; cat "$work/backend.err" >&2; exit 1; }
+}
+
+# stop_sample_backend: stops the backend that start_sample_backend started, if it runs.
+stop_sample_backend() {
+    if [[ -n ${backend_pid:-} ]]; then
+        kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+        backend_pid=
+    fi
+    return 0
 }
 
 # The median of the numbers on standard input, one a line.

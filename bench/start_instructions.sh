@@ -51,7 +51,7 @@ export XDG_CACHE_HOME="$work/cache"
 export QSG_FIXED_ANIMATION_STEP=1
 backend_pid=
 cleanup() {
-    [[ -n $backend_pid ]] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+    stop_sample_backend
     if [[ -n ${KEEP:-} ]]; then mkdir -p "$KEEP" && cp "$work"/callgrind.* "$work"/fling.* "$KEEP"/ 2>/dev/null; fi
     rm -rf "$work"
 }
@@ -141,7 +141,7 @@ PY
 
 # Long enough for the slowest list under valgrind to come to rest; nothing is drawn after that.
 fling_tour() { echo "see:$1,wait:1500,mark:before,fling:$2,wait:$3,mark:after,quit"; }
-kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+stop_sample_backend
 mkdir -p "$work/lists"
 start_sample_backend "$build" "$work/lists" --api-key bench-key --templates 200
 # The command of one list's run in `cmd`; WAIT_MS is how long the tour waits after the fling.
