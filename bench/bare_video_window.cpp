@@ -8,7 +8,11 @@
 // panel with three more, one of them with a picture. That is the floor for a player on the same
 // renderer: every kind of thing drawn costs the software rasteriser a shader of its own.
 //
-//     kinora_bare_video_window <video file> [seconds=20] [warm-up=3] [plain|ui]
+//     kinora_bare_video_window <video file> [seconds=20] [warm-up=3] [plain|ui] [tour steps]
+//
+// With tour steps (host/tour.h: `frames:`, `mark:`, `quit`, …) it walks them instead of timing
+// the marks itself: bench/start_instructions.sh counts a number of frames under callgrind, where
+// seconds mean nothing.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,6 +26,7 @@
 #include <cstring>
 
 #include "host/process_usage.h"
+#include "host/tour.h"
 
 namespace {
 
@@ -95,7 +100,7 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <video file> [seconds=20] [warm-up=3] [plain|ui]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <video file> [seconds=20] [warm-up=3] [plain|ui] [tour steps]\n", argv[0]);
         return 2;
     }
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
@@ -122,6 +127,14 @@ int main(int argc, char** argv) {
     item->setParentItem(window.contentItem());
     item->setSize(window.size());
     window.show();
+    if (argc > 5) {
+        kinora::host::Tour tour(window, QString::fromLocal8Bit(argv[5]).split(QLatin1Char(',')), QString());
+        QObject::connect(&tour, &kinora::host::Tour::finished, &app, [](bool completed) {
+            QCoreApplication::exit(completed ? 0 : 2);
+        });
+        tour.start();
+        return QGuiApplication::exec();
+    }
     QTimer::singleShot(warmUp * 1000, &app, [] { kinora::host::reportUsageNow("start"); });
     QTimer::singleShot((warmUp + seconds) * 1000, &app, [] {
         kinora::host::reportUsageNow("end");

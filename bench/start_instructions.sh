@@ -23,12 +23,28 @@
 # the frames drawn. The tour's drag carries the times its moves were due, so every run flings at
 # the same speed and, with a fixed animation step, draws the same frames.
 #
+# PLAYER=1 then counts a stretch of playback in each player against the bare video window
+# (bench/bare_video_window.cpp, as in bench/player_load.sh): "bare-video" plays Ankle Rock alone,
+# "bare-ui" the same with the plain items any player screen draws (the floor), "workout" is the
+# demo host on the workout exercise view (Ankle Rock), "prescription" on the prescription exercise
+# view (Chin Tuck, the same size and frame rate). Each run waits until the video shows, lets
+# PLAYER_WARM_FRAMES (24) frames pass, then counts every thread (llvmpipe's rasterisers
+# included) between two marks PLAYER_FRAMES (36) shown frames apart (the tour's `frames:` step):
+# a number of frames, not of seconds, which under valgrind would hold a different number of
+# frames in every run. The instrumentation starts at the first mark (`--instr-atstart=no`), so
+# the start and the way to the player run at valgrind's plain speed. PLAYER_BACKENDS ("default":
+# OpenGL on llvmpipe, where the players' CPU goes; "software" as well, which repaints only what
+# changed); PLAYERS="bare-ui prescription" runs only those. The script prints the instructions a shown frame, their spread, the video frames that
+# reached the screen in each run and the ratios to the bare video window and to the floor.
+#
 # Run from the repository root after
 #   cmake --preset bench && cmake --build --preset bench -j2 \
-#       --target kinora-demo-host kinora_bare_quick_window kinora_bare_list_window kinora-sample-backend
+#       --target kinora-demo-host kinora_bare_quick_window kinora_bare_list_window kinora_bare_video_window \
+#       kinora-sample-backend
 #   bench/start_instructions.sh [build-dir]     # RUNS=3 by default; BACKENDS="software default"
-# START=0 leaves the start out. BASELINE=<another kinora-demo-host> adds "list@base" in the same turns. KEEP=<dir> keeps the
-# callgrind files (callgrind.<case>.<backend>.<run>) for callgrind_annotate.
+# START=0 leaves the start out. BASELINE=<another kinora-demo-host> adds "list@base" (and with
+# PLAYER "workout@base" and "prescription@base") in the same turns. KEEP=<dir> keeps the
+# callgrind files (callgrind.<case>.<backend>.<run>, fling.*, player.*) for callgrind_annotate.
 set -euo pipefail
 source "$(dirname "$0")/sample_backend.sh"
 build=${1:-build/bench}
@@ -52,7 +68,7 @@ export QSG_FIXED_ANIMATION_STEP=1
 backend_pid=
 cleanup() {
     stop_sample_backend
-    if [[ -n ${KEEP:-} ]]; then mkdir -p "$KEEP" && cp "$work"/callgrind.* "$work"/fling.* "$KEEP"/ 2>/dev/null; fi
+    if [[ -n ${KEEP:-} ]]; then mkdir -p "$KEEP" && cp "$work"/callgrind.* "$work"/fling.* "$work"/player.* "$KEEP"/ 2>/dev/null; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -118,7 +134,7 @@ print(f"({runs} runs each, in turns)")
 PY
 fi
 
-[[ -n ${FLING:-} ]] || exit 0
+if [[ -n ${FLING:-} ]]; then
 
 # The frames' work between the marks "$2" and "$3": "<instructions> <frames>".
 frame_counts() {
@@ -159,7 +175,6 @@ fling_command() {
     [[ $1 == bare-grid ]] || cmd+=(--base-url "$url" --api-key bench-key --show-when-settled --screenshots "$work")
 }
 names=(bare-grid minis assessments prescriptions)
-[[ -n ${FLING:-} ]] || names=()
 for name in "${names[@]}"; do  # thumbnails into the media cache
     fling_command "$name" 3000
     QT_QUICK_BACKEND=software timeout 60 "${cmd[@]}" >/dev/null 2>&1 || true
@@ -186,5 +201,85 @@ for n in names:
           f"{statistics.median(ratios):>12.2f} {min(ratios):>5.2f}–{max(ratios):.2f}")
 PY
 }
-((${#names[@]})) && per_frame fling "${names[@]}"
-exit 0
+per_frame fling "${names[@]}"
+fi
+
+[[ -n ${PLAYER:-} ]] || exit 0
+
+video="$PWD/backend/media/videos/exercises/ankle-rock.mp4"
+[[ -x $build/bench/kinora_bare_video_window ]] || { echo "missing $build/bench/kinora_bare_video_window" >&2; exit 1; }
+stop_sample_backend
+mkdir -p "$work/players"
+start_sample_backend "$build" "$work/players" --api-key bench-key
+read -r -a player_backends <<<"${PLAYER_BACKENDS:-default}"
+measured="frames:${PLAYER_WARM_FRAMES:-24},mark:before,frames:${PLAYER_FRAMES:-36},mark:after,quit"
+workout_tour="see:~Your Sessions,tap:~Lower Body Strength,see:~GET STARTED,tap:~GET STARTED,"
+workout_tour+="see:workout-exercise-name=Ankle Rock,see:cached-video-player-video,$measured"
+prescription_tour="tap:directory-prescriptions,tap:exercise-item-tile=Chin Tuck,see:info-exercise-name=Chin Tuck,"
+prescription_tour+="see:cached-video-player-video,$measured"
+# The command of one player's run in `cmd`.
+player_command() {
+    local program=$host
+    [[ $1 == *@base ]] && program=$BASELINE
+    case $1 in
+        bare-video) cmd=("$build/bench/kinora_bare_video_window" "$video" 0 0 plain "$measured") ;;
+        bare-ui) cmd=("$build/bench/kinora_bare_video_window" "$video" 0 0 ui "$measured") ;;
+        workout*) cmd=("$program" --api-key bench-key --user-id bench --base-url "$url" --start-page minis
+                       --categories '[{"name":"Strength","tags":["strength"]}]' --tour "$workout_tour") ;;
+        prescription*) cmd=("$program" --api-key bench-key --user-id prescriptions-edge --base-url "$url"
+                            --start-page directory --tour "$prescription_tour") ;;
+    esac
+}
+# One run: "<instructions between the marks> <video frames shown between them>".
+player_counts() {
+    local out=$1 backend=$2
+    shift 2
+    QT_QUICK_BACKEND=$(renderer "$backend") timeout 1800 valgrind --tool=callgrind --fair-sched=yes --instr-atstart=no \
+        --compress-strings=no --callgrind-out-file="$out" "$@" >/dev/null 2>"$work/stderr" ||
+        { echo "failed: $*" >&2; tail -20 "$work/stderr" >&2; exit 1; }
+    python3 - "$out.2" <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+total = int(re.search(r"^summary: (\d+)", text, re.M)[1])
+video = sum(int(m[1]) for m in re.finditer(r"^cfn=.*QVideoSink::setVideoFrame.*\ncalls=(\d+)", text, re.M))
+print(total, video)
+PY
+}
+read -r -a players <<<"${PLAYERS:-bare-video bare-ui workout prescription}"
+[[ -n ${BASELINE:-} ]] && players+=(workout@base prescription@base)
+for backend in "${player_backends[@]}"; do  # media and shader caches, as for a returning user
+    for name in "${players[@]}"; do
+        player_command "$name"
+        QT_QUICK_BACKEND=$(renderer "$backend") timeout 1800 valgrind --tool=none "${cmd[@]}" >/dev/null 2>&1 || true
+    done
+done
+for run in $(seq 1 "$runs"); do
+    for backend in "${player_backends[@]}"; do
+        for name in "${players[@]}"; do
+            player_command "$name"
+            player_counts "$work/player.$name.$backend.$run" "$backend" "${cmd[@]}" >>"$work/player.$name.$backend.counts"
+        done
+    done
+done
+python3 - "$work" "${PLAYER_FRAMES:-36}" "${players[*]}" "${player_backends[*]}" <<'PY'
+import statistics, sys
+work, frames, names, backends = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(), sys.argv[4].split()
+print(f"{'player':<18} {'renderer':<9} {'a frame':>10} {'spread':>7} {'video frames':>13} {'× bare':>7} {'range':>11} "
+      f"{'× ui':>6} {'range':>11}")
+for backend in backends:
+    runs = {n: [tuple(map(int, l.split())) for l in open(f"{work}/player.{n}.{backend}.counts")] for n in names}
+    per = {n: [total / frames for total, _ in runs[n]] for n in names}
+    for n in names:
+        median = statistics.median(per[n])
+        cells = []
+        for floor in ("bare-video", "bare-ui"):
+            if floor not in per:
+                cells.append("")
+                continue
+            ratios = [a / b for a, b in zip(per[n], per[floor])]
+            cells.append(f"{statistics.median(ratios):>6.2f} {min(ratios):>5.2f}–{max(ratios):.2f}")
+        video = "/".join(str(v) for _, v in runs[n])
+        print(f"{n:<18} {backend:<9} {median / 1e6:>8.2f} M {(max(per[n]) - min(per[n])) / median * 100:>6.1f}% "
+              f"{video:>13} {cells[0]:>19} {cells[1]:>18}")
+print(f"({len(runs[names[0]])} runs each, in turns, {frames} frames shown between the marks)")
+PY

@@ -10,7 +10,11 @@
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
-#define KINORA_CALLGRIND_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
+#define KINORA_CALLGRIND_DUMP(name)  \
+    do {                             \
+        CALLGRIND_DUMP_STATS_AT(name); \
+        CALLGRIND_START_INSTRUMENTATION; \
+    } while (false)
 #else
 #define KINORA_CALLGRIND_DUMP(name) static_cast<void>(name)
 #endif
@@ -47,8 +51,9 @@ inline ProcessUsage processUsageNow() {
 
 /// "usage <name> cpu_ms=<ms> rss_kib=<KiB> peak_kib=<KiB>" on standard error. Under callgrind
 /// it also writes the counts so far to a file of their own and starts counting afresh, so that
-/// bench/start_instructions.sh can tell what a stretch between two marks cost; elsewhere that is a
-/// few instructions that do nothing.
+/// bench/start_instructions.sh can tell what a stretch between two marks cost; a run started with
+/// instrumentation off (`--instr-atstart=no`, which runs several times faster) turns it on at the
+/// first mark. Elsewhere that is a few instructions that do nothing.
 inline void reportUsageNow(const char* name) {
     KINORA_CALLGRIND_DUMP(name);
     const ProcessUsage usage = processUsageNow();

@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QtGui/qtestsupport_gui.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ constexpr int kPollMs = 100;
 constexpr int kTapAttempts = 150;  // 15 s of polling
 constexpr int kHearAttempts = 3000;  // 5 min: a cue comes when the exercise reaches it
 constexpr int kInspectAttempts = 1200;  // 2 min for the reader on the other side
+constexpr int kFramesMs = 600'000;  // 10 min: a few seconds of frames under valgrind
 
 /// Whether a page stack around `item` is still moving pages: on a loaded machine no frame may
 /// come between two looks, so an item can seem to stand still in the middle of a transition.
@@ -81,6 +83,14 @@ void Tour::next() {
             return;
         }
         QTimer::singleShot(ms, this, &Tour::next);
+    } else if (verb == QLatin1String("frames")) {
+        bool ok = false;
+        const int count = argument.toInt(&ok);
+        if (!ok || count <= 0) {
+            fail(QStringLiteral("frames needs a count: ") + step);
+            return;
+        }
+        waitForFrames(count);
     } else if (verb == QLatin1String("shot")) {
         const QString path = QDir(shotDirectory_).absoluteFilePath(argument + QStringLiteral(".png"));
         QDir().mkpath(shotDirectory_);
@@ -149,6 +159,29 @@ void Tour::waitToSee(const QString& target, int attemptsLeft) {
         return;
     }
     QTimer::singleShot(kPollMs, this, [this, target, attemptsLeft] { waitToSee(target, attemptsLeft - 1); });
+}
+
+void Tour::waitForFrames(int count) {
+    // frameSwapped comes from the render thread when Qt renders on one; the tour goes on on its
+    // own thread, while the render thread waits for the next frame's sync.
+    auto* counter = new QObject(this);
+    auto left = std::make_shared<std::atomic<int>>(count);
+    connect(&window_, &QQuickWindow::frameSwapped, counter, [this, counter, left] {
+        if (left->fetch_sub(1) == 1) {
+            // Queued to the counter: dropped if the wait has timed out meanwhile.
+            QMetaObject::invokeMethod(counter, [this, counter] {
+                counter->deleteLater();
+                QObject::disconnect(&window_, nullptr, counter, nullptr);
+                std::fprintf(stderr, "tour: frames shown\n");
+                next();
+            }, Qt::QueuedConnection);
+        }
+    }, Qt::DirectConnection);
+    QTimer::singleShot(kFramesMs, counter, [this, counter, count] {
+        QObject::disconnect(&window_, nullptr, counter, nullptr);
+        counter->deleteLater();
+        fail(QStringLiteral("fewer than %1 frames shown").arg(count));
+    });
 }
 
 void Tour::inspect(const QString& name) {

@@ -34,6 +34,9 @@ namespace kinora::host {
 ///                      there: another program, a screen reader's check, looks meanwhile;
 ///   mark:<name>        prints the process's CPU time and memory so far on standard error
 ///                      ("usage <name> cpu_ms=… rss_kib=… peak_kib=…");
+///   frames:<n>         waits (up to 10 minutes) until the window has shown n more frames, and
+///                      goes on right after the n-th: a stretch of playback as a count of frames
+///                      rather than of time, the same on a fast machine and under valgrind;
 ///   quit               ends the application.
 /// A target is an objectName, "objectName=text" for the item whose `text` is exactly that, or
 /// "~Label" for what a person sees: the visible, enabled item whose accessible name or shown text
@@ -62,6 +65,7 @@ private:
     /// flicks it.
     void whenStill(const QString& target, Pointer pointer, Gesture gesture, int attemptsLeft);
     void waitToSee(const QString& target, int attemptsLeft);
+    void waitForFrames(int count);
     void pressKey(const QString& name, int attemptsLeft);
     void waitToHear(const QString& text, int attemptsLeft);
     void inspect(const QString& name);
