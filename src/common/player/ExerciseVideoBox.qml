@@ -4,7 +4,9 @@ import Kinora
 // An exercise's looping, muted video in a white rounded frame with an even inset, its corners
 // rounded to match the frame's. `square` keeps the frame as high as it is wide, the whole video
 // fitted inside it (the lead-in views); otherwise the frame fits the video at its own aspect
-// ratio within the width given and `maxHeight`, centred.
+// ratio within the width given and `maxHeight`, centred. On a white `background` the frame cannot
+// be told from what lies around it and is not drawn: every video frame redraws the window, and a
+// software rasteriser would blend the frame's whole area each time for nothing.
 Item {
     id: root
 
@@ -13,6 +15,8 @@ Item {
     property string exerciseName
     property bool square: true
     property real maxHeight: 375
+    /// The colour around the box; transparent when unknown.
+    property color background: "transparent"
     readonly property real inset: Theme.spacingS
     readonly property real ratio: video.aspectRatio > 0 ? video.aspectRatio : 1
     readonly property real videoWidth: square
@@ -34,14 +38,14 @@ Item {
         width: root.videoWidth + 2 * root.inset
         height: root.videoHeight + 2 * root.inset
         radius: Theme.mediumRadius
-        color: Theme.surfaceColor
+        color: Qt.colorEqual(root.background, Theme.surfaceColor) ? "transparent" : Theme.surfaceColor
 
         CachedVideoPlayerView {
             id: video
             anchors.fill: parent
             anchors.margins: root.inset
             radius: frame.radius - root.inset
-            cornerColor: frame.color
+            cornerColor: Theme.surfaceColor
             url: root.url
         }
     }

@@ -151,6 +151,37 @@ TEST_F(CachedVideoPlayerViewTest, AVideoThatCannotBePlayedOrHasNoUrlShowsTheEmpt
     EXPECT_EQ(service->made.size(), 1u) << "no player is made without a URL";
 }
 
+// Every video frame redraws the window, so the white frame around an exercise's video is left
+// undrawn where it would be white on white; on a tint it shows.
+TEST_F(CachedVideoPlayerViewTest, AnExerciseVideosFrameShowsOnATintAndIsNotDrawnWhiteOnWhite) {
+    ASSERT_NE(view.load(QStringLiteral(R"(
+        import QtQuick
+        import Kinora
+        Row {
+            Rectangle {
+                width: 195; height: 300; color: "#cfe3dc"
+                ExerciseVideoBox { width: 195; square: false; url: "https://media.example/squat.mp4" }
+            }
+            Rectangle {
+                id: page
+                width: 195; height: 300; color: Theme.surfaceColor
+                ExerciseVideoBox { width: 195; square: false; background: page.color; url: "https://media.example/squat.mp4" }
+            }
+        }
+    )")), nullptr);
+    view.advance(300ms);
+    const auto frames = view.findAll(QStringLiteral("exercise-video-frame"));
+    ASSERT_EQ(frames.size(), 2u);
+    const QImage shot = view.grab();
+    const QColor white = property(frames[0], "color").value<QColor>();
+    for (QQuickItem* frame : frames) {
+        const QPointF inset = frame->mapToScene(QPointF(4, frame->height() / 2));
+        EXPECT_EQ(shot.pixelColor(inset.toPoint()), white) << "the frame looks the same on both";
+    }
+    EXPECT_EQ(white.alpha(), 255) << "drawn on the tint";
+    EXPECT_EQ(property(frames[1], "color").value<QColor>().alpha(), 0) << "not drawn on the white page";
+}
+
 TEST(VideoPlayerControlsView, ShowsPlayOrPauseAndRunsTheActionOfEachButton) {
     ViewHarness view;
     QQuickItem* root = view.load(QStringLiteral(R"(

@@ -171,6 +171,7 @@ Rectangle {
                 maxHeight: Math.min(parent.height - 2 * Theme.spacingS, Theme.prescriptionVideoMaxHeight)
                 url: root.player.exerciseVideo
                 exerciseName: root.player.exerciseName
+                background: root.sheetColor
             }
         }
 

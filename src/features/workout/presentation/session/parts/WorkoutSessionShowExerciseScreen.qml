@@ -132,6 +132,7 @@ Rectangle {
                 maxHeight: Theme.workoutVideoMaxHeight
                 url: root.shown.videoUrl
                 exerciseName: root.shown.exerciseName
+                background: root.color
             }
 
             InstructionsSwitch {
