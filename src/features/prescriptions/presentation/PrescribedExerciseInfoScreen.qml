@@ -7,7 +7,7 @@ import Kinora
 //
 // The instructions hold the countdown and the cues while the video plays on; the sound button
 // pauses a playing exercise before it asks the screen for the audio settings.
-Rectangle {
+Item {
     id: root
 
     required property PrescriptionOverviewModel player
@@ -17,6 +17,7 @@ Rectangle {
     readonly property bool playing: countdown.playing
     readonly property color sheetColor: Theme.surfaceColor
     readonly property color accent: Theme.legible(Theme.prescriptions, sheetColor)
+    readonly property color tintColor: Theme.tint(Theme.prescriptions, 0.1)
 
     /// The sound button: the screen shows the audio settings, told whether the exercise played.
     signal audioSettingsAsked(bool wasPlaying)
@@ -35,7 +36,19 @@ Rectangle {
     }
 
     objectName: "prescribed-exercise-info"
-    color: Theme.tint(Theme.prescriptions, 0.1)
+
+    // The band above the sheet and behind its rounded corners (the sheet covers the rest): the
+    // prescriptions' light tint over the surface colour.
+    Rectangle {
+        width: parent.width
+        height: sheet.y + Theme.mediumRadius
+        color: Theme.surfaceColor
+
+        Rectangle {
+            anchors.fill: parent
+            color: root.tintColor
+        }
+    }
 
     // In the band above the sheet: how much of the list is ready to play offline.
     OfflineReadinessBar {
@@ -45,17 +58,39 @@ Rectangle {
         width: parent.width - 2 * Theme.spacingXL
         readiness: root.player.offline
         accent: Theme.prescriptions
-        background: root.color
+        background: root.tintColor
     }
 
-    Rectangle {
+    // The sheet, its top corners rounded (the lower ones lie below the screen). Only the band of
+    // the rounded corners is blended (the rounded panel drawn whole, clipped to that band); under
+    // it the sheet is one opaque rectangle, which the software rasteriser, redrawing the window
+    // at every video frame, fills far more cheaply than a blended one the height of the screen.
+    Item {
         id: sheet
         objectName: "prescribed-exercise-sheet"
         y: Theme.spacingXXXL
         width: parent.width
-        height: parent.height - y + radius
-        radius: Theme.mediumRadius
-        color: root.sheetColor
+        height: parent.height - y + Theme.mediumRadius
+
+        Item {
+            width: parent.width
+            height: Theme.mediumRadius
+            clip: true
+
+            Rectangle {
+                width: sheet.width
+                height: sheet.height
+                radius: Theme.mediumRadius
+                color: root.sheetColor
+            }
+        }
+
+        Rectangle {
+            y: Theme.mediumRadius
+            width: parent.width
+            height: parent.height - y
+            color: root.sheetColor
+        }
     }
 
     Item {
@@ -198,12 +233,13 @@ Rectangle {
         }
     }
 
+    // On the sheet, which lies under it in the same colour: only its text and logo are drawn.
     PoweredByBottom {
         id: footer
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         shadow: false
-        color: root.sheetColor
+        color: "transparent"
     }
 }
