@@ -6,9 +6,15 @@ Item {
     id: root
     objectName: "kinora-root"
 
+    // Under the pages. Hidden while the top page stands still and says it covers its whole area
+    // with opaque colour itself (`opaque`): a player redraws the window at every video frame, and
+    // on a software rasteriser a full-window layer that nobody sees costs as much as a tenth of
+    // each frame.
     Rectangle {
+        objectName: "root-background"
         anchors.fill: parent
         color: Theme.surfaceColor
+        visible: stack.busy || !(stack.currentItem?.opaque ?? false)
     }
 
     RouterModel {
@@ -22,6 +28,8 @@ Item {
         Item {
             id: host
             property var page
+            /// The route's screen covers the page with opaque colour.
+            readonly property bool opaque: screen.item?.opaque === true
 
             // Offers the system back to the route's screen, when it listens for it.
             signal backRequested(var event)

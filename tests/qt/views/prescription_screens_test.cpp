@@ -306,6 +306,29 @@ TEST_F(PrescriptionPlayerScreens, AboveTheSheetThePlayerShowsAndTellsHowMuchOfTh
     EXPECT_LE(bar->mapToScene({0, bar->height()}).y(), sheet->mapToScene({0, 0}).y()) << "clear of the sheet";
 }
 
+// The player covers the window with colour of its own, so the root view's background is left
+// undrawn under it (a player redraws the window at every video frame); it is drawn again while
+// pages slide and under the list.
+TEST_F(PrescriptionPlayerScreens, TheRootViewsBackgroundIsLeftUndrawnOnlyUnderThePlayerWhichCoversTheWindow) {
+    openList({segment(1, "Neck", {exercise(1, "Chin Tuck")})});
+    QQuickItem* background = view.find(QStringLiteral("root-background"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->isVisible()) << "under the list";
+
+    view.tap(tile(0, QStringLiteral("Chin Tuck")));
+    view.settle();
+    ASSERT_TRUE(view.find(QStringLiteral("page-stack"))->property("busy").toBool());
+    EXPECT_TRUE(background->isVisible()) << "while the player slides in";
+    animate();
+    ASSERT_NE(info(), nullptr);
+    EXPECT_FALSE(background->isVisible()) << "under the player";
+    EXPECT_EQ(pixelsShowingThrough(view), 0) << "the player covers the window itself";
+
+    router()->pop();
+    animate();
+    EXPECT_TRUE(background->isVisible()) << "under the list again";
+}
+
 TEST_F(PrescriptionPlayerScreens, InstructionsHoldTheCountdownAndTheCuesWhileTheVideoPlaysOn) {
     openList({segment(1, "Neck", {exercise(1, "Chin Tuck"), exercise(2, "Neck Roll")})});
     videos->videoWidth = 360;

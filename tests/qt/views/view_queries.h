@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QFont>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -87,6 +88,22 @@ inline QStringList unnamedControls(QQuickItem* root) {
     };
     visit(root);
     return unnamed;
+}
+
+/// How many pixels of the window show what lies under the view: those drawn differently on a
+/// magenta and on a green window (nothing drawn there, or a translucent colour).
+inline int pixelsShowingThrough(ViewHarness& view) {
+    view.window().setColor(Qt::magenta);
+    const QImage onMagenta = view.grab().convertToFormat(QImage::Format_RGB32);
+    view.window().setColor(Qt::green);
+    const QImage onGreen = view.grab().convertToFormat(QImage::Format_RGB32);
+    int through = 0;
+    for (int y = 0; y < onMagenta.height(); ++y) {
+        for (int x = 0; x < onMagenta.width(); ++x) {
+            through += onMagenta.pixel(x, y) != onGreen.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return through;
 }
 
 }  // namespace kinora::testing

@@ -318,6 +318,17 @@ TEST_F(WorkoutSessionScreenTest, TheSoundDialogTogglesTheWorkoutPlayersOwnChoice
         << "the prescription player keeps its own";
 }
 
+// The exercise view tells the root view that it covers the screen, which then leaves its own
+// background undrawn: so it must.
+TEST_F(WorkoutSessionScreenTest, TheExerciseViewCoversTheScreenWithColourOfItsOwn) {
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(property(view.root(), "opaque").toBool()) << "the phase view says nothing";
+    view.advance(10s);
+    ASSERT_TRUE(shows("workout-exercise-view"));
+    EXPECT_TRUE(property(view.root(), "opaque").toBool());
+    EXPECT_EQ(pixelsShowingThrough(view), 0);
+}
+
 TEST_F(WorkoutSessionScreenTest, TheVideoFitsInItsFrameAtItsOwnRatioAndStaysPutWhenTheInstructionsOpen) {
     AnimationClock clock;
     videoSize(640, 360);

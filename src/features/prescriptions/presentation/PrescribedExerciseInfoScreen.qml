@@ -18,6 +18,8 @@ Item {
     readonly property color sheetColor: Theme.surfaceColor
     readonly property color accent: Theme.legible(Theme.prescriptions, sheetColor)
     readonly property color tintColor: Theme.tint(Theme.prescriptions, 0.1)
+    /// Covers its area with opaque colour: the band above the sheet and the sheet.
+    readonly property bool opaque: Theme.surfaceColor.a === 1 && sheetColor.a === 1
 
     /// The sound button: the screen shows the audio settings, told whether the exercise played.
     signal audioSettingsAsked(bool wasPlaying)

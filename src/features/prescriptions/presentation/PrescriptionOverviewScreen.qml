@@ -12,6 +12,9 @@ Item {
     property var page: ({})
 
     objectName: "prescription-overview-screen"
+    /// The shown view covers the screen with opaque colour (the root view's background need not
+    /// be drawn under it).
+    readonly property bool opaque: shownView.item?.opaque === true
 
     // The system back does what the shown view's back button does: the preview plays the entry
     // before; the exercise view and the error view pop, as the page stack does by itself.
@@ -44,6 +47,7 @@ Item {
     }
 
     Loader {
+        id: shownView
         objectName: "prescription-overview-loader"
         anchors.fill: parent
         sourceComponent: overview.stateCase === PrescriptionOverviewView.Info ? infoView

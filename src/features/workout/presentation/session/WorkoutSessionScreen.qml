@@ -11,6 +11,9 @@ Item {
     property var page
 
     objectName: "workout-session-screen"
+    /// The shown view covers the screen with opaque colour (the root view's background need not
+    /// be drawn under it).
+    readonly property bool opaque: shownView.item?.opaque === true
 
     // The system back does what the shown view's back button does (its close button on the
     // complete view); the error view's back pops, as the page stack does by itself.

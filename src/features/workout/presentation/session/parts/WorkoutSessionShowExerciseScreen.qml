@@ -11,6 +11,8 @@ Rectangle {
     required property WorkoutSessionModel session
     property bool showInstructions: false
     readonly property bool playing: countdown.playing
+    /// Covers its area with opaque colour.
+    readonly property bool opaque: color.a === 1
 
     signal leaveAsked()
     signal audioSettingsAsked(bool wasPlaying)
