@@ -8,12 +8,7 @@
 #include <cstring>
 #include <ctime>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define KINORA_CALLGRIND_DUMP(name) CALLGRIND_DUMP_STATS_AT(name)
-#else
-#define KINORA_CALLGRIND_DUMP(name) static_cast<void>(name)
-#endif
+#include "host/callgrind_dump.h"
 
 namespace kinora::host {
 
