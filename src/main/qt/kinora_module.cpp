@@ -115,6 +115,7 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     engine_ = std::make_unique<QQmlEngine>();
     // Views inside the module's folders import the module by name from its resources.
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->setIncubationController(&incubation_);
     qt::attachStore(*engine_, *store_);
     qt::installViewSupport(*engine_);
     qt::installCachedImageProvider(*engine_, qt::sharedFileCache());
@@ -129,6 +130,7 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
 
 KinoraModule::~KinoraModule() {
     hide();
+    engine_->setIncubationController(nullptr);
     translator_.reset();
     engine_.reset();
     store_.reset();
@@ -152,6 +154,7 @@ QQuickItem* KinoraModule::showIn(QQuickItem& parent) {
     }
     item->setParentItem(&parent);
     item->setSize(parent.size());
+    incubation_.follow(item);
     connect(&parent, &QQuickItem::widthChanged, item, [item, &parent] { item->setWidth(parent.width()); });
     connect(&parent, &QQuickItem::heightChanged, item, [item, &parent] { item->setHeight(parent.height()); });
     root_ = item;
