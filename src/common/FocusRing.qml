@@ -37,7 +37,7 @@ Item {
         anchors.fill: parent
         active: root.shown
         sourceComponent: Rectangle {
-            radius: root.radius + 4
+            radius: root.radius + 4 // qmllint disable unqualified
             color: "transparent"
             border.width: 2
             border.color: Theme.focusHaloColor
@@ -45,7 +45,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 2
-                radius: root.radius + 2
+                radius: root.radius + 2 // qmllint disable unqualified
                 color: "transparent"
                 border.width: 2
                 border.color: Theme.focusRingColor

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/qt/file_picture_provider.h"
 #include "common/qt/image_reading.h"
 #include "common/qt/picture_shape.h"
 #include "theme/qt/module_fonts.h"
@@ -38,7 +39,9 @@ public:
     AssetImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
-        QImageReader reader(id.startsWith(QLatin1String(":/")) ? id : QLatin1String(":/") + id);
+        const QString path = id.startsWith(QLatin1String(":/")) ? id : QLatin1String(":/") + id;
+        QImageReader reader(path);
+        setFormatFromContent(reader, path);
         const QImage image = readScaledDown(reader, requestedSize);
         if (size != nullptr) {
             *size = image.size();
@@ -60,7 +63,9 @@ public:
         if (!shape) {
             return {};
         }
-        QImageReader reader(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()));
+        const QString path = QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8());
+        QImageReader reader(path);
+        setFormatFromContent(reader, path);
         const QImage image = readShaped(reader, requestedSize, *shape);
         if (size != nullptr) {
             *size = image.size();
@@ -312,6 +317,7 @@ void installViewSupport(QQmlEngine& engine) {
     if (engine.imageProvider(QStringLiteral("kinora-picture")) == nullptr) {
         engine.addImageProvider(QStringLiteral("kinora-picture"), new ShapedPictureProvider);
     }
+    installFilePictureProvider(engine);
     if (engine.imageProvider(QStringLiteral("kinora-shadow")) == nullptr) {
         engine.addImageProvider(QStringLiteral("kinora-shadow"), new ShadowProvider);
     }

@@ -137,12 +137,6 @@ KinoraModule::~KinoraModule() {
 }
 
 QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
-    // A window that has not been shown yet has not given its content item its size: the root
-    // view is built at the window's size all the same, so that the start page is not laid out
-    // once at no size and again when the window shows.
-    if (QQuickItem* content = window.contentItem(); content->size().isEmpty()) {
-        content->setSize(window.size());
-    }
     QQuickItem* item = showIn(*window.contentItem());
     window.setTitle(QCoreApplication::translate("KinoraModule", "KINORA SDK Module"));
     return item;
@@ -151,22 +145,15 @@ QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
 QQuickItem* KinoraModule::showIn(QQuickItem& parent) {
     hide();
     QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kinora/main/MyApp.qml")));
-    // Placed and sized before its bindings first run, so that the start page is built and laid
-    // out once, at its real size.
-    QObject* created = component.beginCreate(engine_->rootContext());
+    QObject* created = component.create();
     auto* item = qobject_cast<QQuickItem*>(created);
-    if (item != nullptr) {
-        item->setParentItem(&parent);
-        item->setSize(parent.size());
-    }
-    if (created != nullptr) {
-        component.completeCreate();
-    }
     if (item == nullptr) {
         delete created;
         throw std::runtime_error("the module's root view cannot be created: " +
                                  component.errorString().toStdString());
     }
+    item->setParentItem(&parent);
+    item->setSize(parent.size());
     incubation_.follow(item);
     connect(&parent, &QQuickItem::widthChanged, item, [item, &parent] { item->setWidth(parent.width()); });
     connect(&parent, &QQuickItem::heightChanged, item, [item, &parent] { item->setHeight(parent.height()); });
