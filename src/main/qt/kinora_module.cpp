@@ -36,6 +36,8 @@ namespace kinora {
 
 namespace {
 
+const char* const kRootView = "qrc:/qt/qml/Kinora/main/MyApp.qml";
+
 std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, LinkedMessengers& link,
                                        QNetworkAccessManager& network,
                                        std::shared_ptr<const AudioRequestSink> audioLog) {
@@ -120,6 +122,10 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     qt::installViewSupport(*engine_);
     qt::installCachedImageProvider(*engine_, qt::sharedFileCache());
     translator_ = std::make_unique<qt::ModuleTranslator>(*store_, *engine_);
+    // Compiled on the engine's loading thread while the host goes on (making its window, say):
+    // the root view, and with it Qt Quick's types, are ready by the time they are shown.
+    rootView_ = std::make_unique<QQmlComponent>(engine_.get(), QUrl(QString::fromLatin1(kRootView)),
+                                                QQmlComponent::Asynchronous);
 
     connect(&network_, &qt::CountedNetworkAccess::allAnswered, this, [this] {
         if (!settledWaiters_.empty()) {
@@ -130,6 +136,7 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
 
 KinoraModule::~KinoraModule() {
     hide();
+    rootView_.reset();
     engine_->setIncubationController(nullptr);
     translator_.reset();
     engine_.reset();
@@ -144,7 +151,7 @@ QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
 
 QQuickItem* KinoraModule::showIn(QQuickItem& parent) {
     hide();
-    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kinora/main/MyApp.qml")));
+    QQmlComponent component(engine_.get(), QUrl(QString::fromLatin1(kRootView)));
     QObject* created = component.create();
     auto* item = qobject_cast<QQuickItem*>(created);
     if (item == nullptr) {

@@ -14,6 +14,7 @@
 #include "platform/qt/qt_event_loop.h"
 #include "ports/audio_request_log.h"
 
+class QQmlComponent;
 class QQmlEngine;
 namespace kinora::qt {
 class ModuleTranslator;
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     qt::FrameIncubation incubation_;
     std::unique_ptr<qt::ModuleTranslator> translator_;
+    std::unique_ptr<QQmlComponent> rootView_;  // loading ahead of showIn
     QPointer<QQuickItem> root_;
     std::vector<std::function<void()>> settledWaiters_;
     bool settledCheckPosted_ = false;
