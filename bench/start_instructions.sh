@@ -34,8 +34,9 @@
 # frames in every run. The instrumentation starts at the first mark (`--instr-atstart=no`), so
 # the start and the way to the player run at valgrind's plain speed. PLAYER_BACKENDS ("default":
 # OpenGL on llvmpipe, where the players' CPU goes; "software" as well, which repaints only what
-# changed); PLAYERS="bare-ui prescription" runs only those. The script prints the instructions a shown frame, their spread, the video frames that
-# reached the screen in each run and the ratios to the bare video window and to the floor.
+# changed); PLAYERS="bare-ui prescription" runs only those. The script prints the instructions a
+# shown frame, their spread, the video frames that reached the screen in each run and the ratios
+# to the bare video window and to the floor.
 #
 # Run from the repository root after
 #   cmake --preset bench && cmake --build --preset bench -j2 \
@@ -86,13 +87,21 @@ fi
 
 renderer() { if [[ $1 == software ]]; then echo software; else echo ""; fi; }
 
-# One run under callgrind: prints the instructions it executed.
+# One run under callgrind: prints the instructions it executed up to the frame it waits for and
+# up to its end. The frame's report dumps the counts so far (host/frame_report.h) into "$out.1";
+# a program that does not dump (an older BASELINE) counts to its end both ways.
 instructions() {
     local out=$1 backend=$2
     shift 2
     QT_QUICK_BACKEND=$(renderer "$backend") timeout 600 valgrind --tool=callgrind --fair-sched=yes ${VALGRIND_FLAGS:-} --callgrind-out-file="$out" \
         "$@" >/dev/null 2>"$work/stderr" || { echo "failed: $*" >&2; tail -20 "$work/stderr" >&2; exit 1; }
-    sed -n 's/^summary: //p' "$out"
+    local file total=0 count
+    for file in "$out" "$out".*; do
+        [[ -f $file ]] || continue
+        count=$(sed -n 's/^summary: //p' "$file")
+        total=$((total + count))
+    done
+    if [[ -f $out.1 ]]; then echo "$(sed -n 's/^summary: //p' "$out.1") $total"; else echo "$total $total"; fi
 }
 
 if [[ ${START:-1} != 0 ]]; then
@@ -120,16 +129,20 @@ done
 python3 - "$work" "$runs" "${cases[*]}" "${backends[*]}" <<'PY'
 import statistics, sys
 work, runs, cases, backends = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(), sys.argv[4].split()
-print(f"{'case':<12} {'renderer':<9} {'instructions':>14} {'spread':>7} {'× bare':>7} {'range':>13}")
+print(f"{'case':<12} {'renderer':<9} {'to the frame':>14} {'spread':>7} {'× bare':>7} {'range':>13}"
+      f" {'to the end':>12} {'× bare':>7}")
 for backend in backends:
-    counts = {name: [int(line) for line in open(f"{work}/{name}.{backend}.counts")] for name in cases}
+    runs_of = {name: [[int(n) for n in line.split()] for line in open(f"{work}/{name}.{backend}.counts")]
+               for name in cases}
     for name in cases:
-        c = counts[name]
+        c = [frame for frame, _ in runs_of[name]]
+        ends = [end for _, end in runs_of[name]]
         median = statistics.median(c)
         spread = (max(c) - min(c)) / median * 100
-        ratios = [a / b for a, b in zip(c, counts["bare"])]
+        ratios = [a / b for a, (b, _) in zip(c, runs_of["bare"])]
+        end_ratio = statistics.median(a / b for a, (_, b) in zip(ends, runs_of["bare"]))
         print(f"{name:<12} {backend:<9} {median / 1e6:>12.1f} M {spread:>6.1f}% {statistics.median(ratios):>7.2f} "
-              f"{min(ratios):>6.2f}–{max(ratios):.2f}")
+              f"{min(ratios):>6.2f}–{max(ratios):.2f} {statistics.median(ends) / 1e6:>10.1f} M {end_ratio:>7.2f}")
 print(f"({runs} runs each, in turns)")
 PY
 fi

@@ -94,14 +94,17 @@ HostOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, default 390x844."), QStringLiteral("WxH"));
     parser.addOptions({config, apiKey, userId, baseUrl, startPage, assessmentId, primaryColor, transparent,
                        fontFamily, colors, textStyles, locale, categories, stdio, allowCleartext, screenshots, exitAfter, firstFrame, shownFrame, whenSettled, tour, logAudio, size});
+    // Qt's own QML debugger option, which qmlprofiler passes, is Qt's to read, not the host's.
+    QStringList ownArguments = arguments;
+    ownArguments.removeIf([](const QString& argument) { return argument.startsWith(QStringLiteral("-qmljsdebugger")); });
     // Without an application object Qt's help text calls the program "<executable_name>".
-    if (parser.parse(arguments) && parser.isSet(help)) {
+    if (parser.parse(ownArguments) && parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                          QCoreApplication::applicationName())),
                    stdout);
         std::exit(0);
     }
-    parser.process(arguments);
+    parser.process(ownArguments);
 
     HostOptions options;
     Json& configuration = options.configuration;

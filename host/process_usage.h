@@ -8,16 +8,7 @@
 #include <cstring>
 #include <ctime>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define KINORA_CALLGRIND_DUMP(name)  \
-    do {                             \
-        CALLGRIND_DUMP_STATS_AT(name); \
-        CALLGRIND_START_INSTRUMENTATION; \
-    } while (false)
-#else
-#define KINORA_CALLGRIND_DUMP(name) static_cast<void>(name)
-#endif
+#include "host/callgrind_dump.h"
 
 namespace kinora::host {
 

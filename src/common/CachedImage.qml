@@ -25,11 +25,12 @@ Item {
     Accessible.ignored: accessibleName === ""
 
     // The placeholder and the error mark are built only when they show: a list of pictures
-    // does not lay out a hidden text and picture per row.
+    // does not lay out a hidden text and picture per row. The placeholder loads by its URL, so it
+    // is compiled only when a picture is missing, not with every screen that shows one.
     Loader {
         anchors.fill: parent
         active: root.url === ""
-        sourceComponent: EmptyImage {}
+        source: "EmptyImage.qml"
     }
 
     RoundedPicture {

@@ -32,20 +32,24 @@ Item {
         onActivated: root.activated()
     }
 
-    Rectangle {
+    // Drawn only once the control has the focus: a list of controls makes one ring, not one each.
+    Loader {
         anchors.fill: parent
-        radius: root.radius + 4
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.focusHaloColor
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 2
-            radius: root.radius + 2
+        active: root.shown
+        sourceComponent: Rectangle {
+            radius: root.radius + 4 // qmllint disable unqualified
             color: "transparent"
             border.width: 2
-            border.color: Theme.focusRingColor
+            border.color: Theme.focusHaloColor
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: root.radius + 2 // qmllint disable unqualified
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.focusRingColor
+            }
         }
     }
 }

@@ -36,10 +36,15 @@ Item {
         }
     }
 
+    // A loading view is built only once its window shows: nobody sees one in a hidden window, and
+    // a host that shows its window when the first answers are in then never builds one at all.
+    readonly property bool windowShows: Window.visibility !== Window.Hidden
+
     Loader {
         objectName: "load-state-loader"
         anchors.fill: parent
         sourceComponent: root.model.loadState === LoadState.Data ? root.dataView
-            : root.model.loadState === LoadState.Error ? root.errorView : root.loadingView
+            : root.model.loadState === LoadState.Error ? root.errorView
+            : root.windowShows ? root.loadingView : null
     }
 }

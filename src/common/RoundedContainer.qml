@@ -34,7 +34,7 @@ Rectangle {
     }
 
     Accessible.role: tappable ? Accessible.Button : Accessible.Pane
-    Accessible.onPressAction: if (tappable) tap.activate()
+    Accessible.onPressAction: if (tappable) root.tapped()
 
     SoftShadow {
         visible: root.shadow
@@ -58,19 +58,12 @@ Rectangle {
     FocusRing {
         focusable: root.tappable
         radius: root.radius
-        onActivated: tap.activate()
+        onActivated: root.tapped()
     }
 
     TapTarget {
         id: tapHandler
         enabled: root.tappable
-        onTapped: tap.activate()
-    }
-
-    QtObject {
-        id: tap
-        function activate() {
-            root.tapped()
-        }
+        onTapped: root.tapped()
     }
 }

@@ -6,11 +6,19 @@ FontMetrics {
     id: root
 
     property string text
+    /// A width the caller takes in any case, as in `Math.max(floor, widestWord)`: a word that
+    /// cannot be wider is not measured (and counts as 0), so a list of short names shapes no text.
+    property real floor: 0
 
-    function widest(text, font) {
-        // `font` is passed so that the width follows a new text style.
-        return font ? text.split(/\s+/).reduce((width, word) => Math.max(width, root.advanceWidth(word)), 0) : 0
+    function widest(text, font, floor) {
+        if (!font)
+            return 0
+        // No letter is wider than the font's widest character; a margin covers kerning.
+        const perLetter = root.maximumCharacterWidth * 1.2 + Math.max(0, font.letterSpacing)
+        return text.split(/\s+/).reduce(
+            (width, word) => word.length * perLetter <= floor ? width : Math.max(width, root.advanceWidth(word)), 0)
     }
 
-    readonly property real widestWord: widest(text, font)
+    // `font` is passed so that the width follows a new text style.
+    readonly property real widestWord: widest(text, font, floor)
 }

@@ -38,7 +38,8 @@ Item {
     function push(component, properties, animated) {
         finishSlide()
         const below = currentItem
-        const page = component.createObject(stack, properties)
+        // Made at the stack's size, so that the page is laid out once, not at no size first.
+        const page = component.createObject(stack, Object.assign({ width: stack.width, height: stack.height }, properties))
         page.width = Qt.binding(() => stack.width)
         page.height = Qt.binding(() => stack.height)
         pages = pages.concat([page])

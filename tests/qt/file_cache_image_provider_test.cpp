@@ -147,7 +147,7 @@ TEST_F(ImageSourcesTest, APictureTheCacheHoldsLoadsFromItsFileAnyOtherThroughThe
     installCachedImageProvider(engine, cache);
     EXPECT_EQ(sources.cached(url), QUrl(QStringLiteral("image://kinora-cache/") + encoded(url)));
     const QString file = download();
-    EXPECT_EQ(sources.cached(url), QUrl::fromLocalFile(file));
+    EXPECT_EQ(sources.cached(url), filePictureSource(file));
 }
 
 TEST_F(ImageSourcesTest, AShapedPictureGoesThroughTheProviderThatCutsIt) {

@@ -8,12 +8,13 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "common/qt/cached_image_provider.h"
+#include "common/qt/file_picture_provider.h"
 #include "common/qt/picture_shape.h"
 
 namespace kinora::qt {
 
-/// Where views load network pictures from: the file cache's copy when it has one (a local file,
-/// which the engine reads on its loading thread), otherwise through the cache when the engine has
+/// Where views load network pictures from: the file cache's copy when it has one (through
+/// "image://kinora-file/", read on the engine's loading thread as a file would be), otherwise through the cache when the engine has
 /// it ("image://kinora-cache/<percent-encoded URL>"), straight from the URL without it. A picture
 /// with rounded corners goes through the providers that cut it to its box as they decode it.
 class ImageSources : public QObject {
@@ -33,7 +34,7 @@ public:
         }
         if (const CachedImageProvider* provider = cacheProvider()) {
             if (const auto path = provider->localCopy(url)) {
-                return QUrl::fromLocalFile(*path);
+                return filePictureSource(*path);
             }
             return QUrl(QStringLiteral("image://kinora-cache/") + encoded(url));
         }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/qt/file_picture_provider.h"
 #include "common/qt/image_reading.h"
 #include "common/qt/picture_shape.h"
 #include "theme/qt/module_fonts.h"
@@ -38,7 +39,9 @@ public:
     AssetImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
-        QImageReader reader(id.startsWith(QLatin1String(":/")) ? id : QLatin1String(":/") + id);
+        const QString path = id.startsWith(QLatin1String(":/")) ? id : QLatin1String(":/") + id;
+        QImageReader reader(path);
+        setFormatFromContent(reader, path);
         const QImage image = readScaledDown(reader, requestedSize);
         if (size != nullptr) {
             *size = image.size();
@@ -60,7 +63,9 @@ public:
         if (!shape) {
             return {};
         }
-        QImageReader reader(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()));
+        const QString path = QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8());
+        QImageReader reader(path);
+        setFormatFromContent(reader, path);
         const QImage image = readShaped(reader, requestedSize, *shape);
         if (size != nullptr) {
             *size = image.size();
@@ -130,29 +135,32 @@ std::vector<float> gaussianKernel(double sigma) {
     return kernel;
 }
 
-/// One pass of a separable blur over `lines` lines of `length` values: value i of line j is at
-/// j * lineStep + i * step. A line's values outside its first and last non-zero one are skipped.
+/// One pass of a separable blur: `target` line j, value i = the sum over the kernel's taps k, in
+/// order, of kernel[k] · source value i + k − half of the same line (0 outside it). Lines are
+/// `length` values `step` apart and start `lineStep` apart. Each tap is added to a whole line at
+/// once, so the compiler can add it to several values at a time; every value still gets its taps
+/// in the same order, and a tap that meets no coverage adds exactly 0, so the sums are the same as
+/// value by value.
 void blurLines(const std::vector<float>& source, std::vector<float>& target, const std::vector<float>& kernel,
                int lines, int length, int lineStep, int step) {
     const int half = static_cast<int>(kernel.size() / 2);
-    const auto index = [&](int line, int i) { return static_cast<std::size_t>(line * lineStep + i * step); };
+    std::vector<float> padded(static_cast<std::size_t>(length + 2 * half));
+    std::vector<float> sums(static_cast<std::size_t>(length));
     for (int line = 0; line < lines; ++line) {
-        int first = 0;
-        while (first < length && source[index(line, first)] == 0.0F) {
-            ++first;
+        for (int i = 0; i < length; ++i) {
+            padded[static_cast<std::size_t>(i + half)] = source[static_cast<std::size_t>(line * lineStep + i * step)];
         }
-        int last = length - 1;
-        while (last >= first && source[index(line, last)] == 0.0F) {
-            --last;
+        std::fill(sums.begin(), sums.end(), 0.0F);
+        for (std::size_t k = 0; k < kernel.size(); ++k) {
+            const float weight = kernel[k];
+            const float* from = padded.data() + k;
+            float* into = sums.data();
+            for (int i = 0; i < length; ++i) {
+                into[i] += weight * from[i];
+            }
         }
         for (int i = 0; i < length; ++i) {
-            float sum = 0;
-            const int from = std::max(-half, first - i);
-            const int to = std::min(half, last - i);
-            for (int k = from; k <= to; ++k) {
-                sum += kernel[static_cast<std::size_t>(k + half)] * source[index(line, i + k)];
-            }
-            target[index(line, i)] = sum;
+            target[static_cast<std::size_t>(line * lineStep + i * step)] = sums[static_cast<std::size_t>(i)];
         }
     }
 }
@@ -172,9 +180,6 @@ void blurAlpha(QImage& image, double sigma) {
             alpha[static_cast<std::size_t>(y * w + x)] = static_cast<float>(qAlpha(line[x]));
         }
     }
-    // Only the taps that meet coverage are summed: those that meet none add nothing, and the
-    // rest add in the same order, so the result is what the whole kernel gives, for the cost of
-    // the shape instead of the whole padded square.
     std::vector<float> pass(alpha.size());
     blurLines(alpha, pass, kernel, h, w, w, 1);  // rows
     blurLines(pass, alpha, kernel, w, h, 1, w);  // columns
@@ -312,6 +317,7 @@ void installViewSupport(QQmlEngine& engine) {
     if (engine.imageProvider(QStringLiteral("kinora-picture")) == nullptr) {
         engine.addImageProvider(QStringLiteral("kinora-picture"), new ShapedPictureProvider);
     }
+    installFilePictureProvider(engine);
     if (engine.imageProvider(QStringLiteral("kinora-shadow")) == nullptr) {
         engine.addImageProvider(QStringLiteral("kinora-shadow"), new ShadowProvider);
     }

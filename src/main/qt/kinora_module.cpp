@@ -36,6 +36,8 @@ namespace kinora {
 
 namespace {
 
+const char* const kRootView = "qrc:/qt/qml/Kinora/main/MyApp.qml";
+
 std::vector<Override> platformOverrides(KinoraModule& module, EventLoop& loop, LinkedMessengers& link,
                                        QNetworkAccessManager& network,
                                        std::shared_ptr<const AudioRequestSink> audioLog) {
@@ -115,10 +117,15 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
     engine_ = std::make_unique<QQmlEngine>();
     // Views inside the module's folders import the module by name from its resources.
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->setIncubationController(&incubation_);
     qt::attachStore(*engine_, *store_);
     qt::installViewSupport(*engine_);
     qt::installCachedImageProvider(*engine_, qt::sharedFileCache());
     translator_ = std::make_unique<qt::ModuleTranslator>(*store_, *engine_);
+    // Compiled on the engine's loading thread while the host goes on (making its window, say):
+    // the root view, and with it Qt Quick's types, are ready by the time they are shown.
+    rootView_ = std::make_unique<QQmlComponent>(engine_.get(), QUrl(QString::fromLatin1(kRootView)),
+                                                QQmlComponent::Asynchronous);
 
     connect(&network_, &qt::CountedNetworkAccess::allAnswered, this, [this] {
         if (!settledWaiters_.empty()) {
@@ -129,6 +136,8 @@ KinoraModule::KinoraModule(QObject* parent) : QObject(parent), link_(loop_) {
 
 KinoraModule::~KinoraModule() {
     hide();
+    rootView_.reset();
+    engine_->setIncubationController(nullptr);
     translator_.reset();
     engine_.reset();
     store_.reset();
@@ -142,7 +151,7 @@ QQuickItem* KinoraModule::showIn(QQuickWindow& window) {
 
 QQuickItem* KinoraModule::showIn(QQuickItem& parent) {
     hide();
-    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kinora/main/MyApp.qml")));
+    QQmlComponent component(engine_.get(), QUrl(QString::fromLatin1(kRootView)));
     QObject* created = component.create();
     auto* item = qobject_cast<QQuickItem*>(created);
     if (item == nullptr) {
@@ -152,6 +161,7 @@ QQuickItem* KinoraModule::showIn(QQuickItem& parent) {
     }
     item->setParentItem(&parent);
     item->setSize(parent.size());
+    incubation_.follow(item);
     connect(&parent, &QQuickItem::widthChanged, item, [item, &parent] { item->setWidth(parent.width()); });
     connect(&parent, &QQuickItem::heightChanged, item, [item, &parent] { item->setHeight(parent.height()); });
     root_ = item;

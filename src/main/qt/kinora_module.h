@@ -9,10 +9,12 @@
 
 #include "core/channel/linked_messenger.h"
 #include "core/store/store.h"
+#include "main/qt/frame_incubation.h"
 #include "platform/qt/counted_network_access.h"
 #include "platform/qt/qt_event_loop.h"
 #include "ports/audio_request_log.h"
 
+class QQmlComponent;
 class QQmlEngine;
 namespace kinora::qt {
 class ModuleTranslator;
@@ -82,7 +84,9 @@ private:
     std::shared_ptr<AudioRequestSink> audioLog_ = std::make_shared<AudioRequestSink>();
     std::unique_ptr<Store> store_;
     std::unique_ptr<QQmlEngine> engine_;
+    qt::FrameIncubation incubation_;
     std::unique_ptr<qt::ModuleTranslator> translator_;
+    std::unique_ptr<QQmlComponent> rootView_;  // loading ahead of showIn
     QPointer<QQuickItem> root_;
     std::vector<std::function<void()>> settledWaiters_;
     bool settledCheckPosted_ = false;

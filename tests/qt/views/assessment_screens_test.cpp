@@ -157,6 +157,25 @@ TEST_F(AssessmentScreens, ListCountsAndMarksOnlyAnsweredAssessmentsAndOpensThePr
     EXPECT_EQ(router()->currentLocation(), "/assessment/3");
 }
 
+TEST_F(AssessmentScreens, ListBuildsItsLoadingViewOnlyOnceItsWindowShows) {
+    startOn("assessments");
+    backend->assessments.push_back(makeAssessment(1));
+    view.window().hide();
+    view.settle();
+
+    ASSERT_NE(load(QStringLiteral("AssessmentsListScreen {}")), nullptr);
+    view.settle();
+    EXPECT_EQ(view.find(QStringLiteral("assessments-loading-list")), nullptr) << "nobody could see it";
+
+    view.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view.window()));
+    EXPECT_NE(view.find(QStringLiteral("assessments-loading-list")), nullptr) << "before the window's first frame";
+
+    view.advance(2s);
+    EXPECT_EQ(view.find(QStringLiteral("assessments-loading-list")), nullptr);
+    EXPECT_NE(view.find(QStringLiteral("assessments-list")), nullptr);
+}
+
 TEST_F(AssessmentScreens, ListFooterCastsItsShadowFromSixAssessmentsOn) {
     const struct {
         int count;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "../../core/fakes/fake_video.h"
+#include "common/qt/file_picture_provider.h"
 #include "common/video/video_player_service.h"
 #include "view_harness.h"
 #include "view_queries.h"
@@ -113,6 +114,47 @@ TEST(PictureFrames, PicturesKeepTheRoundedCornersOfTheirFrames) {
     QQuickItem* picture = view.find(QStringLiteral("directory-entry-picture"));
     ASSERT_TRUE(loaded(view, picture));
     expectRoundedCorners(view, picture, 10, "directory panel");
+}
+
+// A picture the cache holds comes through the module's file provider; it must draw exactly what
+// the engine draws from the file itself, for every fill mode and box.
+TEST(PictureFrames, APictureFromTheFileProviderDrawsAsTheSameFileDoes) {
+    QTemporaryDir dir;
+    QImage picture(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixelColor(x, y, QColor(x % 256, y % 256, (x * y) % 256));
+        }
+    }
+    const QString jpeg = dir.filePath(QStringLiteral("photo"));  // no suffix, as in the cache
+    const QString png = dir.filePath(QStringLiteral("drawing"));
+    ASSERT_TRUE(picture.save(jpeg, "JPEG", 80));
+    ASSERT_TRUE(picture.save(png, "PNG"));
+
+    struct Case {
+        const char* fill;
+        int width;
+        int height;
+    };
+    for (const QString& file : {jpeg, png}) {
+        for (const Case c : {Case{"PreserveAspectCrop", 87, 87}, Case{"PreserveAspectFit", 150, 90},
+                             Case{"PreserveAspectCrop", 400, 120}, Case{"Stretch", 60, 200}}) {
+            SCOPED_TRACE(file.toStdString() + " " + c.fill + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+            const QString item = QStringLiteral(
+                "Image { objectName: '%1'; width: %2; height: %3; asynchronous: true; autoTransform: true; "
+                "fillMode: Image.%4; sourceSize.width: width; sourceSize.height: height; source: '%5' }");
+            std::vector<QImage> shots;
+            for (const QUrl& source : {QUrl::fromLocalFile(file), qt::filePictureSource(file)}) {
+                ViewHarness view;
+                ASSERT_NE(show(view, item.arg(QStringLiteral("picture")).arg(c.width).arg(c.height).arg(
+                                         QLatin1String(c.fill), source.toString())),
+                          nullptr);
+                ASSERT_TRUE(loaded(view, view.find(QStringLiteral("picture"))));
+                shots.push_back(view.grab());
+            }
+            EXPECT_EQ(shots[0], shots[1]);
+        }
+    }
 }
 
 TEST(PictureFrames, ThePlaceholderTextFitsItsBoxAtEverySizeAndTakesItsStyleWhereThereIsRoom) {

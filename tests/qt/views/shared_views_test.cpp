@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QPointer>
@@ -325,6 +326,28 @@ TEST(ShimmerView, SweepsOnlyWhileItShowsInAWindowThatShows) {
     shimmer->setVisible(true);
     shimmer->setProperty("animated", false);
     EXPECT_FALSE(shimmer->property("sweeping").toBool()) << "a still picture";
+}
+
+TEST(WordMetricsView, MeasuresEveryWordThatCouldBeWiderThanTheFloor) {
+    ViewHarness view;
+    QQuickItem* holder = view.load(QStringLiteral(
+        "import QtQuick\nimport Kinora\nItem { property alias metrics: m; WordMetrics { id: m; font.pixelSize: 20; "
+        "text: 'a Shoulder Reach' } }"));
+    ASSERT_NE(holder, nullptr);
+    auto* metrics = holder->property("metrics").value<QObject*>();
+    ASSERT_NE(metrics, nullptr);
+    const double shoulder = metrics->property("widestWord").toDouble();
+    ASSERT_GT(shoulder, 0);
+
+    struct Case {
+        double floor;
+        bool measured;
+    };
+    for (const Case c : {Case{0, true}, Case{shoulder - 1, true}, Case{shoulder * 0.5, true}, Case{1e6, false}}) {
+        metrics->setProperty("floor", c.floor);
+        const double widest = metrics->property("widestWord").toDouble();
+        EXPECT_DOUBLE_EQ(std::max(c.floor, widest), c.measured ? shoulder : c.floor) << c.floor;
+    }
 }
 
 TEST(CachedImageView, WithoutAUrlShowsTheEmptyImage) {

@@ -63,6 +63,8 @@ RoundedContainer {
                 id: labelWords
                 text: root.label
                 font: labelText.font
+                // Before the row has its width the column takes its share alone.
+                floor: parts.unit > 0 ? parts.unit * 3 : Infinity
             }
 
             Text {

@@ -15,8 +15,9 @@ LoadStateView {
         id: list
         page: root.page
     }
+    // By its URL, so that a list whose answers are in before it shows never compiles it.
     loadingView: Component {
-        AssessmentsLoadingList {}
+        Loader { source: "AssessmentsLoadingList.qml" }
     }
     dataView: Component {
         AssessmentsList {
