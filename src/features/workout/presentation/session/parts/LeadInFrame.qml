@@ -7,7 +7,7 @@ import Kinora
 Rectangle {
     id: root
 
-    default property alias content: body.flickableData
+    default property alias content: holder.data
 
     color: Theme.surfaceColor
 
@@ -30,11 +30,19 @@ Rectangle {
         anchors.right: parent.right
         anchors.margins: Theme.spacingL
         contentWidth: width
-        contentHeight: contentItem.childrenRect.height
+        contentHeight: holder.height
         // Not clipped: at the default styles the coming-up video's frame reaches a little into the
         // footer's band on the smallest phone, as it always has.
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
+
+        // As tall as the content: the Flickable's own content item takes the height given to
+        // it, so measuring that one would feed the height back into itself.
+        Item {
+            id: holder
+            width: body.width
+            height: childrenRect.height
+        }
     }
 
     PoweredByBottom {
