@@ -113,7 +113,7 @@ private:
 /// it cannot be read.
 QImage decode(const QString& path, const QSize& requested, const std::optional<PictureShape>& shape, QString& error) {
     QImageReader reader(path);
-    setFormatFromContent(reader, path);
+    setFormatFromContent(reader);
     reader.setAutoTransform(true);
     QImage image = shape ? readShaped(reader, requested, *shape) : readScaledDown(reader, requested);
     if (image.isNull()) {

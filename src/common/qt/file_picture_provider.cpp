@@ -18,7 +18,7 @@ public:
                         const QQuickImageProviderOptions& options) override {
         const QString path = QUrl::fromPercentEncoding(id.toUtf8());
         QImageReader reader(path);
-        setFormatFromContent(reader, path);
+        setFormatFromContent(reader);
         if (options.autoTransform() != QQuickImageProviderOptions::UsePluginDefaultTransform) {
             reader.setAutoTransform(options.autoTransform() == QQuickImageProviderOptions::ApplyTransform);
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
+#include <QIODevice>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
@@ -24,16 +24,17 @@ inline QByteArray formatOfPicture(const QByteArray& head) {
     return {};
 }
 
-/// Tells `reader` the format of the picture at `path` when its first bytes show it. A reader
-/// left to guess (a file of the media cache has no suffix, and even a ".png" is first offered to
-/// every plug-in) loads every image plug-in in turn to ask each whether it can read the file;
-/// told, it loads the one it needs, or none for PNG. Anything else is left to the reader.
-inline void setFormatFromContent(QImageReader& reader, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+/// Tells `reader` the format of its picture when the first bytes show it. A reader left to guess
+/// (a file of the media cache has no suffix, and even a ".png" is first offered to every plug-in)
+/// loads every image plug-in in turn to ask each whether it can read the file; told, it loads the
+/// one it needs, or none for PNG. Anything else is left to the reader. The bytes are peeked from
+/// the reader's own file, which it then reads from the start.
+inline void setFormatFromContent(QImageReader& reader) {
+    QIODevice* device = reader.device();
+    if (device == nullptr || (!device->isOpen() && !device->open(QIODevice::ReadOnly))) {
         return;
     }
-    if (const QByteArray format = formatOfPicture(file.read(8)); !format.isEmpty()) {
+    if (const QByteArray format = formatOfPicture(device->peek(8)); !format.isEmpty()) {
         reader.setFormat(format);
         // Asked for a format, a reader still tries every plug-in before its own PNG reader.
         reader.setAutoDetectImageFormat(false);

@@ -41,7 +41,7 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override {
         const QString path = id.startsWith(QLatin1String(":/")) ? id : QLatin1String(":/") + id;
         QImageReader reader(path);
-        setFormatFromContent(reader, path);
+        setFormatFromContent(reader);
         const QImage image = readScaledDown(reader, requestedSize);
         if (size != nullptr) {
             *size = image.size();
@@ -65,7 +65,7 @@ public:
         }
         const QString path = QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8());
         QImageReader reader(path);
-        setFormatFromContent(reader, path);
+        setFormatFromContent(reader);
         const QImage image = readShaped(reader, requestedSize, *shape);
         if (size != nullptr) {
             *size = image.size();
