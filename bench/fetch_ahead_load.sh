@@ -22,13 +22,9 @@ build=${1:-build/bench}
 runs=${RUNS:-9}
 wait_ms=${WAIT_MS:-6000}
 host="$build/host/kinora-demo-host"
-for program in "$host" "$build/backend/kinora-sample-backend"; do
-    [[ -x $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
-done
+require_programs "$host" "$build/backend/kinora-sample-backend"
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+on_a_display "$@"
 
 work=$(mktemp -d)
 export XDG_CACHE_HOME="$work/cache"

@@ -26,13 +26,9 @@ warmup=${WARMUP:-3}
 host="$build/host/kinora-demo-host"
 bare="$build/bench/kinora_bare_quick_window"
 backend="$build/backend/kinora-sample-backend"
-for program in "$host" "$bare" "$backend"; do
-    [[ -x $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
-done
+require_programs "$host" "$bare" "$backend"
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+on_a_display "$@"
 
 work=$(mktemp -d)
 # A cache folder of its own, filled before the runs (the list's thumbnails, the shader caches) as a

@@ -33,13 +33,9 @@ video="$PWD/backend/media/videos/exercises/ankle-rock.mp4"
 host="$build/host/kinora-demo-host"
 bare="$build/bench/kinora_bare_video_window"
 backend="$build/backend/kinora-sample-backend"
-for program in "$host" "$bare" "$backend"; do
-    [[ -x $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
-done
+require_programs "$host" "$bare" "$backend"
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+on_a_display "$@"
 
 work=$(mktemp -d)
 export XDG_CACHE_HOME="$work/cache"

@@ -29,3 +29,16 @@ stop_sample_backend() {
 
 # The median of the numbers on standard input, one a line.
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# require_programs PROGRAM...: exits with a message unless every program is built.
+require_programs() {
+    local program
+    for program in "$@"; do
+        [[ -x $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
+    done
+}
+
+# on_a_display "$@": without a display, runs the calling script again under a virtual one.
+on_a_display() {
+    [[ -n ${DISPLAY:-} ]] || exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+}

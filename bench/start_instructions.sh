@@ -54,14 +54,10 @@ read -r -a backends <<<"${BACKENDS:-software default}"
 
 host="$build/host/kinora-demo-host"
 bare="$build/bench/kinora_bare_quick_window"
-for program in "$host" "$bare" "$build/backend/kinora-sample-backend"; do
-    [[ -x $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
-done
+require_programs "$host" "$bare" "$build/backend/kinora-sample-backend"
 command -v valgrind >/dev/null || { echo "valgrind is not installed (scripts/setup)" >&2; exit 1; }
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+on_a_display "$@"
 
 work=$(mktemp -d)
 export XDG_CACHE_HOME="$work/cache"
